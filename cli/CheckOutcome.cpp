@@ -3,24 +3,12 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 
-namespace {
-
-bool anySessionUnmatched(const QJsonObject &lookups)
-{
-    for (const QJsonValue &lookup : lookups)
-        if (lookup.toObject().value(QStringLiteral("sesiones")).toInt() > 0)
-            return true;
-    return false;
-}
-
-} // namespace
-
 bool hasWarnings(const CommandReport &report)
 {
-    // The summary's warnings, as the window and the log give them, and what
-    // only the command line finds: levels-file codes the document lacks.
-    return !reportWarnings(report).isEmpty() || !report.unknownCourses.empty()
-        || (report.unmatched && anySessionUnmatched(*report.unmatched));
+    // The summary's warnings, as the window and the log give them, those of
+    // the solution's codes, and what only the command line finds:
+    // levels-file codes the document lacks.
+    return !reportWarnings(report).isEmpty() || !report.unknownCourses.empty();
 }
 
 QStringList checkLines(const QStringList &summaryLines, bool warnings)

@@ -69,7 +69,7 @@ const std::vector<UnknownCourse> &CommandLineInteraction::unknownCourses() const
     return m_unknownCourses;
 }
 
-const QStringList &CommandLineInteraction::warnings() const
+const QList<RunWarning> &CommandLineInteraction::warnings() const
 {
     return m_warnings;
 }

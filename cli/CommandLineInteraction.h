@@ -1,6 +1,7 @@
 #pragma once
 
 #include "run/BackupManifest.h"
+#include "run/RunWarning.h"
 
 #include "cli/CursosAnswers.h"
 #include "cli/LevelsFile.h"
@@ -47,7 +48,7 @@ public:
     const QStringList &summaryLines() const;
     // The levels file's courses that the document does not have.
     const std::vector<UnknownCourse> &unknownCourses() const;
-    const QStringList &warnings() const;
+    const QList<RunWarning> &warnings() const;
 
     std::optional<QString> chooseOpenFile(const OpenFileDialog &dialog) override;
     void showMessage(const QString &text) override;
@@ -66,7 +67,7 @@ private:
     std::vector<UnknownCourse> m_unknownCourses;
     std::optional<QJsonObject> m_summary;
     QStringList m_summaryLines;
-    QStringList m_warnings;
+    QList<RunWarning> m_warnings;
     QStringList m_errors;
     bool m_terminal;
 };

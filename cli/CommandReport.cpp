@@ -14,24 +14,21 @@ QString missingCoursesText(const std::vector<CourseAnswer> &courses)
     return lines.join(QLatin1Char('\n'));
 }
 
-QStringList reportWarnings(const CommandReport &report)
+QList<RunWarning> reportWarnings(const CommandReport &report)
 {
-    QStringList warnings = report.warnings;
-    if (report.unmatched) {
-        // The look-ups in the order of a session's attributes, as the export warns of them.
-        for (const char *lookup : {"profesor", "grupo", "diaHora", "aula", "asignatura"}) {
-            const QString warning =
-                report.unmatched->value(QLatin1String(lookup)).toObject().value(QStringLiteral("aviso")).toString();
-            if (!warning.isEmpty())
-                warnings << warning;
-        }
-    }
+    QList<RunWarning> warnings = report.warnings + report.unmatchedWarnings;
     for (const LowerCaseLevel &level : report.lowerCaseLevels)
-        warnings << QCoreApplication::translate(
-                        "CommandReport",
-                        "%1, línea %2: el nivel «%3» del curso %4 lleva minúsculas; en GestIB los niveles se escriben "
-                        "en mayúsculas, y los códigos de los grupos llevan el nivel tal como está escrito")
-                        .arg(report.levelsFile, QString::number(level.line), level.nivel, level.codi);
+        warnings << RunWarning{
+            QStringLiteral("nivelEnMinusculas"),
+            {{QStringLiteral("archivo"), report.levelsFile},
+             {QStringLiteral("linea"), level.line},
+             {QStringLiteral("nivel"), level.nivel},
+             {QStringLiteral("codi"), level.codi}},
+            QCoreApplication::translate(
+                "CommandReport",
+                "%1, línea %2: el nivel «%3» del curso %4 lleva minúsculas; en GestIB los niveles se escriben "
+                "en mayúsculas, y los códigos de los grupos llevan el nivel tal como está escrito")
+                .arg(report.levelsFile, QString::number(level.line), level.nivel, level.codi)};
     return warnings;
 }
 
@@ -41,8 +38,8 @@ QString reportText(const CommandReport &report)
     QStringList lines;
     if (report.verdictFirst && !summaryLines.isEmpty())
         lines << summaryLines.takeFirst();
-    for (const QString &warning : reportWarnings(report))
-        lines << RunSummary::warningPrefix() + warning;
+    for (const RunWarning &warning : reportWarnings(report))
+        lines << RunSummary::warningPrefix() + warning.text;
     lines << summaryLines;
     if (report.unmatched) {
         lines << QCoreApplication::translate("CommandReport", "Códigos de la solución que no están en las tablas:");
@@ -64,6 +61,7 @@ QString reportText(const CommandReport &report)
 
 QJsonObject reportJson(const CommandReport &report)
 {
+    const QList<RunWarning> warnings = reportWarnings(report);
     QJsonArray withoutLevel;
     for (const CourseAnswer &course : report.withoutLevel)
         withoutLevel.append(QJsonObject{{QStringLiteral("codi"), course.codi},
@@ -75,7 +73,8 @@ QJsonObject reportJson(const CommandReport &report)
                      {QStringLiteral("estado"), static_cast<int>(report.status)},
                      {QStringLiteral("cursosSinNivel"), withoutLevel},
                      {QStringLiteral("cursosDesconocidos"), unknown},
-                     {QStringLiteral("avisos"), QJsonArray::fromStringList(reportWarnings(report))}};
+                     {QStringLiteral("avisos"), QJsonArray::fromStringList(RunWarning::texts(warnings))},
+                     {QStringLiteral("tiposDeAviso"), RunWarning::json(warnings)}};
     if (!report.error.isEmpty())
         json.insert(QStringLiteral("error"), report.error);
     if (report.summary)

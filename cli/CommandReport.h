@@ -2,6 +2,7 @@
 
 #include "cli/CursosAnswers.h"
 #include "cli/ExitStatus.h"
+#include "run/RunWarning.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -21,8 +22,8 @@ struct CommandReport {
     // comprobar: the first of the summary's lines is the check's verdict,
     // which comes before the warnings it speaks of.
     bool verdictFirst = false;
-    // What the run's summary warns of, each line saying what to do.
-    QStringList warnings;
+    // What the run's summary warns of.
+    QList<RunWarning> warnings;
     // The courses left without level or course, which stopped the import.
     std::vector<CourseAnswer> withoutLevel;
     // The levels file's courses that the document does not have.
@@ -31,13 +32,15 @@ struct CommandReport {
     QString levelsFile;
     std::vector<LowerCaseLevel> lowerCaseLevels;
     // comprobar --solucion: the timetable export's look-ups of the solution's
-    // codes in the tables the import would write, by look-up.
+    // codes in the tables the import would write, by look-up, and its
+    // warnings of the codes they did not find.
     std::optional<QJsonObject> unmatched;
+    QList<RunWarning> unmatchedWarnings;
 };
 
 // The warnings of the run and of the solution's codes that no table holds,
 // in the order the window shows them, then those of the levels file.
-QStringList reportWarnings(const CommandReport &report);
+QList<RunWarning> reportWarnings(const CommandReport &report);
 
 // The warnings, the summary's lines and the solution's codes that no table
 // holds; the courses without level are left to missingCoursesText, for

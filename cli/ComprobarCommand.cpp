@@ -19,9 +19,16 @@
 
 namespace {
 
+// Whether a warning of the export is about codes of the solution that the
+// imported tables lack. DIASHORAST is left out, since the timetabling
+// program fills it after an import.
+bool isUnmatchedCode(const RunWarning &warning)
+{
+    return warning.kind == u"sinCorrespondencia" && warning.figures.value(QStringLiteral("consulta")).toString() != u"diaHora";
+}
+
 // The timetable export of the solution over the tables of the working
-// folder, into it: what its look-ups did not find. DIASHORAST is left out,
-// since the timetabling program fills it after an import.
+// folder, into it: what its look-ups did not find, and its warnings of them.
 std::optional<QJsonObject> unmatchedCodes(CommandReport &report, const QString &solution, const QString &folder)
 {
     if (const int error = pathError(solution, PathKind::File)) {
@@ -46,6 +53,7 @@ std::optional<QJsonObject> unmatchedCodes(CommandReport &report, const QString &
         return std::nullopt;
     QJsonObject unmatched = report.summary->value(QStringLiteral("sinCorrespondencia")).toObject();
     unmatched.remove(QStringLiteral("diaHora"));
+    report.warnings.removeIf([](const RunWarning &warning) { return !isUnmatchedCode(warning); });
     return unmatched;
 }
 
@@ -114,6 +122,7 @@ CommandReport ComprobarCommand::run(const CommandOptions &options) const
     if (report.status == ExitStatus::Done && !options.solucion.isEmpty()) {
         CommandReport exportReport;
         report.unmatched = unmatchedCodes(exportReport, options.solucion, scratch.path());
+        report.unmatchedWarnings = exportReport.warnings;
         if (exportReport.status != ExitStatus::Done) {
             report.status = exportReport.status;
             report.error = exportReport.error;

@@ -102,21 +102,27 @@ QString ExportSummary::unmatchedWarning(Lookup lookup) const
              translated(names.notFound), translated(names.attributes), translated(names.remedy));
 }
 
-QStringList ExportSummary::warnings() const
+QList<RunWarning> ExportSummary::warnings() const
 {
-    QStringList out;
+    QList<RunWarning> out;
     for (const Lookup lookup : allLookups)
-        if (const QString warning = unmatchedWarning(lookup); !warning.isEmpty())
-            out << warning;
+        if (QString warning = unmatchedWarning(lookup); !warning.isEmpty())
+            out << RunWarning{QStringLiteral("sinCorrespondencia"),
+                              {{QStringLiteral("consulta"), QLatin1String(namesOf(lookup).key)},
+                               {QStringLiteral("sesiones"), unmatchedOf(lookup).sessions}},
+                              std::move(warning)};
     if (sessionsWritten == 0 && earlierSessions > 0)
-        out << QCoreApplication::translate(
-                   "ExportSummary",
-                   "No se ha escrito ninguna sesión y el SolucioHorari.xml anterior, que tenía %1, se ha "
-                   "sustituido: compruebe que el programa de horarios ha guardado su solución en SOLUC y "
-                   "exporte de nuevo.")
-                   .arg(earlierSessions == 1
-                            ? QCoreApplication::translate("ExportSummary", "1 sesión")
-                            : QCoreApplication::translate("ExportSummary", "%1 sesiones").arg(earlierSessions));
+        out << RunWarning{QStringLiteral("horarioVaciado"),
+                          {{QStringLiteral("sesionesAnteriores"), earlierSessions}},
+                          QCoreApplication::translate(
+                              "ExportSummary",
+                              "No se ha escrito ninguna sesión y el SolucioHorari.xml anterior, que tenía %1, se ha "
+                              "sustituido: compruebe que el programa de horarios ha guardado su solución en SOLUC y "
+                              "exporte de nuevo.")
+                              .arg(earlierSessions == 1
+                                       ? QCoreApplication::translate("ExportSummary", "1 sesión")
+                                       : QCoreApplication::translate("ExportSummary", "%1 sesiones")
+                                             .arg(earlierSessions))};
     return out;
 }
 

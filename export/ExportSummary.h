@@ -39,6 +39,6 @@ public:
 
     QString title() const override;
     QStringList lines() const override;
-    QStringList warnings() const override;
+    QList<RunWarning> warnings() const override;
     QJsonObject toJson() const override;
 };

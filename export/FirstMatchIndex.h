@@ -1,14 +1,9 @@
 #pragma once
 
+#include "platform/FirstRowIndex.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <cstdint>
-#include <vector>
-
-namespace dbf {
-class Table;
-}
 
 namespace timetable_export {
 
@@ -31,23 +26,7 @@ public:
     const QStringList &none() const { return m_none; }
 
 private:
-    // Each session asks five of these maps, so a look-up must cost little:
-    // keys are hashed with a cheap hash (Qt's own resists chosen keys and
-    // cost as much as the rest of a session) into a table of slots twice as
-    // large as the keys, searched from the key's slot onwards.
-    struct Entry {
-        QString key;
-        QStringList values;
-    };
-    struct Slot {
-        std::uint32_t hash = 0;
-        int entry = -1; // index into m_entries; -1 when free
-    };
-    static std::uint32_t hashOf(QStringView key);
-    const Entry *findEntry(QStringView key, std::uint32_t hash) const;
-
-    std::vector<Entry> m_entries;
-    std::vector<Slot> m_slots; // a power of two in size
+    dbf::FirstRowIndex<QStringList> m_rows;
     QStringList m_none;
 };
 

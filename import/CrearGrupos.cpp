@@ -2,12 +2,10 @@
 
 #include "run/OpenTables.h"
 #include "import/CentreDocument.h"
-#include "import/FirstRowByKey.h"
 #include "import/RecreateTable.h"
 #include "import/TableLayouts.h"
 #include "import/ShortCodes.h"
-
-#include <QHash>
+#include "platform/FirstRowIndex.h"
 
 namespace centre_import {
 
@@ -33,12 +31,12 @@ QList<ShortCodeChange> writeGroups(const CentreDocument &DocXML, const std::uniq
     const std::unique_ptr<dbf::Table> grupos = recreateTable(folder, QStringLiteral("GRUPOST"), grupostFields());
     OpenTables tables({grupos.get()});
     CodeList codes;
-    QHash<QString, Course> coursesByCodi;
+    dbf::FirstRowIndex<Course> coursesByCodi;
 
     // CURSOST is opened for the first course and stays open for the others.
     if (!DocXML.cursos.empty()) {
         tables.open(*wwTableCursos);
-        coursesByCodi = firstRowByKey<Course>(*wwTableCursos, QStringLiteral("CODI"), [](const dbf::Table &row) {
+        coursesByCodi = dbf::FirstRowIndex<Course>(*wwTableCursos, QStringLiteral("CODI"), [](const dbf::Table &row) {
             return Course{row.asString(QStringLiteral("NIVEL")), row.asString(QStringLiteral("CURSO")),
                           row.asString(QStringLiteral("DESCRIPCIO"))};
         });
@@ -48,7 +46,8 @@ QList<ShortCodeChange> writeGroups(const CentreDocument &DocXML, const std::uniq
         const QString &courseCode = curs.codi;
         // A course without a CURSOST row (or whose code is longer than CODI
         // keeps) has its groups written with an empty level, course and description.
-        const Course course = coursesByCodi.value(courseCode);
+        const Course *found = coursesByCodi.find(courseCode);
+        const Course course = found ? *found : Course{};
 
         for (const auto &[groupCode, groupName] : curs.grups) {
             const QString abrev = groupShortCode(codes, course.nivel, course.curso, groupName);
@@ -81,14 +80,14 @@ void writeLevelSubjects(dbf::Table &wwTableGrupos, dbf::Table &wwTableNomAsg,
         folder, QStringLiteral("MATIB"), matibFields(), {dbf::IndexDef{QStringLiteral("ABREV"), QStringLiteral("ABREV")}});
     OpenTables tables({matib.get(), &wwTableGrupos, &wwTableNomAsg});
 
-    const QHash<QString, LevelAndCourse> firstGroupByCourse =
-        firstRowByKey<LevelAndCourse>(wwTableGrupos, QStringLiteral("CODICURS"), [](const dbf::Table &row) {
+    const dbf::FirstRowIndex<LevelAndCourse> firstGroupByCourse(
+        wwTableGrupos, QStringLiteral("CODICURS"), [](const dbf::Table &row) {
             return LevelAndCourse{row.asString(QStringLiteral("NIVEL")), row.asString(QStringLiteral("CURSO"))};
         });
 
     for (wwTableNomAsg.first(); !wwTableNomAsg.eof(); wwTableNomAsg.next()) {
-        const auto group = firstGroupByCourse.constFind(wwTableNomAsg.asString(QStringLiteral("CODICURS")));
-        if (group == firstGroupByCourse.constEnd())
+        const LevelAndCourse *group = firstGroupByCourse.find(wwTableNomAsg.asString(QStringLiteral("CODICURS")));
+        if (!group)
             continue;
 
         matib->append();

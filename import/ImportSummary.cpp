@@ -136,26 +136,30 @@ QStringList ImportSummary::lines() const
     return out;
 }
 
-QStringList ImportSummary::warnings() const
+QList<RunWarning> ImportSummary::warnings() const
 {
-    QStringList out;
+    QList<RunWarning> out;
+    const QString curso = QCoreApplication::translate("ImportSummary", "curso");
+    const QString cursos = QCoreApplication::translate("ImportSummary", "cursos");
     if (!coursesWithoutLevel.isEmpty())
-        out << QCoreApplication::translate(
-                   "ImportSummary",
-                   "%1 sin NIVEL o sin CURSO (véase la lista abajo): repita la importación y complete "
-                   "su NIVEL y su CURSO en el diálogo de niveles y cursos.")
-                   .arg(counted(coursesWithoutLevel.size(), QCoreApplication::translate("ImportSummary", "curso"),
-                                QCoreApplication::translate("ImportSummary", "cursos")));
+        out << RunWarning{QStringLiteral("cursosSinNivel"),
+                          {{QStringLiteral("cursos"), coursesWithoutLevel.size()}},
+                          QCoreApplication::translate(
+                              "ImportSummary",
+                              "%1 sin NIVEL o sin CURSO (véase la lista abajo): repita la importación y complete "
+                              "su NIVEL y su CURSO en el diálogo de niveles y cursos.")
+                              .arg(counted(coursesWithoutLevel.size(), curso, cursos))};
     if (!levelCollisions.isEmpty())
-        out << QCoreApplication::translate(
-                   "ImportSummary",
-                   "%1 con los mismos 5 primeros caracteres de NIVEL y el mismo CURSO que otro (véase la "
-                   "lista abajo): sus grupos reciben los mismos códigos; repita la importación y distinga "
-                   "sus NIVEL en el diálogo de niveles y cursos.")
-                   .arg(counted(levelCollisions.size(), QCoreApplication::translate("ImportSummary", "curso"),
-                                QCoreApplication::translate("ImportSummary", "cursos")));
+        out << RunWarning{QStringLiteral("nivelesCoincidentes"),
+                          {{QStringLiteral("cursos"), levelCollisions.size()}},
+                          QCoreApplication::translate(
+                              "ImportSummary",
+                              "%1 con los mismos 5 primeros caracteres de NIVEL y el mismo CURSO que otro (véase la "
+                              "lista abajo): sus grupos reciben los mismos códigos; repita la importación y distinga "
+                              "sus NIVEL en el diálogo de niveles y cursos.")
+                              .arg(counted(levelCollisions.size(), curso, cursos))};
 
-    // One line per table, in the order the steps met them.
+    // One per table, in the order the steps met them.
     QStringList tables;
     QHash<QString, int> changes;
     for (const ShortCodeChange &c : shortCodeChanges) {
@@ -164,47 +168,61 @@ QStringList ImportSummary::warnings() const
         ++changes[c.table];
     }
     for (const QString &table : tables)
-        out << QCoreApplication::translate("ImportSummary",
-                                           "%1 (%2): %3 (véase «Abreviaturas distintas de su base»); %4.")
-                   .arg(table, tableContents(table),
-                        counted(changes.value(table),
-                                QCoreApplication::translate("ImportSummary", "abreviatura distinta de su base"),
-                                QCoreApplication::translate("ImportSummary", "abreviaturas distintas de su base")),
-                        shortCodeRemedy(table));
+        out << RunWarning{QStringLiteral("abreviaturasDistintas"),
+                          {{QStringLiteral("tabla"), table}, {QStringLiteral("abreviaturas"), changes.value(table)}},
+                          QCoreApplication::translate("ImportSummary",
+                                                      "%1 (%2): %3 (véase «Abreviaturas distintas de su base»); %4.")
+                              .arg(table, tableContents(table),
+                                   counted(changes.value(table),
+                                           QCoreApplication::translate("ImportSummary",
+                                                                       "abreviatura distinta de su base"),
+                                           QCoreApplication::translate("ImportSummary",
+                                                                       "abreviaturas distintas de su base")),
+                                   shortCodeRemedy(table))};
 
     for (const centre_import::ImportedTable &table : centre_import::importedTableSet())
         if (table.missingSection && rowsOf(table.name) == 0)
-            out << QCoreApplication::translate(
-                       "ImportSummary",
-                       "%1 (%2): 0, el documento no trae %3; compruebe la exportación del centro en "
-                       "GestIB y repita la importación.")
-                       .arg(table.name, tableContents(table.name),
-                            QCoreApplication::translate("ImportSummary", table.missingSection));
+            out << RunWarning{QStringLiteral("seccionAusente"),
+                              {{QStringLiteral("tabla"), table.name}},
+                              QCoreApplication::translate(
+                                  "ImportSummary",
+                                  "%1 (%2): 0, el documento no trae %3; compruebe la exportación del centro en "
+                                  "GestIB y repita la importación.")
+                                  .arg(table.name, tableContents(table.name),
+                                       QCoreApplication::translate("ImportSummary", table.missingSection))};
     out << replacementWarnings();
     return out;
 }
 
-QStringList ImportSummary::replacementWarnings() const
+QList<RunWarning> ImportSummary::replacementWarnings() const
 {
-    QStringList out;
+    QList<RunWarning> out;
     if (!createdFolder.isEmpty())
-        out << QCoreApplication::translate("ImportSummary",
-                                           "La carpeta de trabajo no existía y se ha creado en %1: compruebe que "
-                                           "es la que usa Velarix.")
-                   .arg(createdFolder);
+        out << RunWarning{QStringLiteral("carpetaCreada"),
+                          {{QStringLiteral("carpeta"), createdFolder}},
+                          QCoreApplication::translate("ImportSummary",
+                                                      "La carpeta de trabajo no existía y se ha creado en %1: "
+                                                      "compruebe que es la que usa Velarix.")
+                              .arg(createdFolder)};
     if (!replaced)
         return out;
     const QString hint = undoHint(backup);
     if (!replaced->codi.isEmpty() && replaced->codi != codi)
-        out << QCoreApplication::translate("ImportSummary",
-                                           "Las tablas sustituidas eran de otro centro (%1; este documento es de "
-                                           "%2): compruebe que ha elegido el archivo de su centro.%3")
-                   .arg(replaced->codi, codi, hint);
+        out << RunWarning{QStringLiteral("otroCentro"),
+                          {{QStringLiteral("centroAnterior"), replaced->codi}, {QStringLiteral("centro"), codi}},
+                          QCoreApplication::translate("ImportSummary",
+                                                      "Las tablas sustituidas eran de otro centro (%1; este "
+                                                      "documento es de %2): compruebe que ha elegido el archivo de "
+                                                      "su centro.%3")
+                              .arg(replaced->codi, codi, hint)};
     else if (!replaced->any.isEmpty() && replaced->any != any)
-        out << QCoreApplication::translate("ImportSummary",
-                                           "Las tablas sustituidas eran de otro curso escolar (%1; este documento "
-                                           "es de %2): compruebe que ha elegido la exportación de este curso.%3")
-                   .arg(replaced->any, any, hint);
+        out << RunWarning{QStringLiteral("otroCursoEscolar"),
+                          {{QStringLiteral("cursoAnterior"), replaced->any}, {QStringLiteral("curso"), any}},
+                          QCoreApplication::translate("ImportSummary",
+                                                      "Las tablas sustituidas eran de otro curso escolar (%1; este "
+                                                      "documento es de %2): compruebe que ha elegido la exportación "
+                                                      "de este curso.%3")
+                              .arg(replaced->any, any, hint)};
     for (const TableRows &t : tableRows) {
         const int before = replaced->rowsOf(t.table);
         if (before <= 0 || t.rows < 0)
@@ -217,15 +235,20 @@ QStringList ImportSummary::replacementWarnings() const
         if (!filledByVelarix && !halved)
             continue;
         const QString table = tableContents(t.table), was = QString::number(before), now = QString::number(t.rows);
+        const QJsonObject figures{
+            {QStringLiteral("tabla"), t.table}, {QStringLiteral("antes"), before}, {QStringLiteral("ahora"), t.rows}};
         out << (filledByVelarix
-                    ? QCoreApplication::translate("ImportSummary",
-                                                  "%1 (%2) tenía %3 filas, que Velarix pudo haber completado, y ahora "
-                                                  "tiene %4: se han perdido %5.%6")
-                          .arg(t.table, table, was, now, QString::number(before - t.rows), hint)
-                    : QCoreApplication::translate("ImportSummary",
-                                                  "%1 (%2) tenía %3 filas y ahora tiene %4, menos de la mitad: "
-                                                  "compruebe que el documento de GestIB está completo.%5")
-                          .arg(t.table, table, was, now, hint));
+                    ? RunWarning{QStringLiteral("filasDeVelarixPerdidas"), figures,
+                                 QCoreApplication::translate("ImportSummary",
+                                                             "%1 (%2) tenía %3 filas, que Velarix pudo haber "
+                                                             "completado, y ahora tiene %4: se han perdido %5.%6")
+                                     .arg(t.table, table, was, now, QString::number(before - t.rows), hint)}
+                    : RunWarning{QStringLiteral("menosDeLaMitad"), figures,
+                                 QCoreApplication::translate("ImportSummary",
+                                                             "%1 (%2) tenía %3 filas y ahora tiene %4, menos de la "
+                                                             "mitad: compruebe que el documento de GestIB está "
+                                                             "completo.%5")
+                                     .arg(t.table, table, was, now, hint)});
     }
     return out;
 }

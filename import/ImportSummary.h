@@ -79,7 +79,7 @@ public:
 
     QString title() const override;
     QStringList lines() const override;
-    QStringList warnings() const override;
+    QList<RunWarning> warnings() const override;
     QJsonObject toJson() const override;
 
     // The lines and the JSON of the changes by code, also for a comparison of two sets.
@@ -88,5 +88,5 @@ public:
 
 private:
     // What the import replaced that the user may not have meant to lose.
-    QStringList replacementWarnings() const;
+    QList<RunWarning> replacementWarnings() const;
 };

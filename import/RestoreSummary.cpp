@@ -26,7 +26,7 @@ QStringList RestoreSummary::lines() const
     return out;
 }
 
-QStringList RestoreSummary::warnings() const { return {}; }
+QList<RunWarning> RestoreSummary::warnings() const { return {}; }
 
 QJsonObject RestoreSummary::toJson() const
 {

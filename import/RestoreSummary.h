@@ -14,6 +14,6 @@ public:
     QString title() const override;
     QStringList lines() const override;
     // None: the tables come back as they were once in use.
-    QStringList warnings() const override;
+    QList<RunWarning> warnings() const override;
     QJsonObject toJson() const override;
 };

@@ -17,8 +17,8 @@ QString RunSummary::finishedText() const
 QStringList RunSummary::details() const
 {
     QStringList out;
-    for (const QString &warning : warnings())
-        out << warningPrefix() + warning;
+    for (const RunWarning &warning : warnings())
+        out << warningPrefix() + warning.text;
     return out + lines();
 }
 

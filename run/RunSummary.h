@@ -1,5 +1,7 @@
 #pragma once
 
+#include "run/RunWarning.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -14,9 +16,9 @@ public:
     virtual QString title() const = 0;
     // The figures, one line each, in the interface's language.
     virtual QStringList lines() const = 0;
-    // What the user should look at before relying on the result, one line
-    // each, each saying what to do; none for a clean run.
-    virtual QStringList warnings() const = 0;
+    // What the user should look at before relying on the result, each
+    // saying what to do; none for a clean run.
+    virtual QList<RunWarning> warnings() const = 0;
     // The same figures by name, for scripts.
     virtual QJsonObject toJson() const = 0;
 

@@ -6,13 +6,12 @@
 #include "run/UserInteraction.h"
 #include "run/WorkingFolder.h"
 #include "import/CourseLevels.h"
-#include "import/FirstRowByKey.h"
 #include "import/LevelProposal.h"
 #include "import/TableLayouts.h"
+#include "platform/FirstRowIndex.h"
 #include "platform/WinPath.h"
 
 #include <QCoreApplication>
-#include <QHash>
 
 namespace centre_import {
 
@@ -51,9 +50,9 @@ bool isIncomplete(const dbf::Table &cursos)
 // The row (0-based) of each code in CURSOST2, read in one pass: each course
 // then finds its kept answers at once, where a locate per course would read
 // the whole table for each one.
-QHash<QString, int> rowsByCode(dbf::Table &kept)
+dbf::FirstRowIndex<int> rowsByCode(dbf::Table &kept)
 {
-    return firstRowByKey<int>(kept, CODI, [](const dbf::Table &row) { return row.recNo() - 1; });
+    return dbf::FirstRowIndex<int>(kept, CODI, [](const dbf::Table &row) { return row.recNo() - 1; });
 }
 
 // The levels confirmed in earlier imports, for "Sugerir" to propose in the
@@ -104,12 +103,13 @@ void moveToRow(dbf::Table &table, int row)
 void keepAnswers(dbf::Table &cursos, dbf::Table &kept)
 {
     OpenTables tables({&kept});
-    QHash<QString, int> keptRows = rowsByCode(kept);
+    dbf::FirstRowIndex<int> keptRows = rowsByCode(kept);
     for (cursos.first(); !cursos.eof(); cursos.next()) {
         const QString codi = cursos.asString(CODI);
-        const bool known = keptRows.contains(codi);
+        const int *keptRow = keptRows.find(codi);
+        const bool known = keptRow != nullptr;
         if (known) {
-            moveToRow(kept, keptRows.value(codi));
+            moveToRow(kept, *keptRow);
             kept.edit();
         } else {
             kept.append();
@@ -120,8 +120,8 @@ void keepAnswers(dbf::Table &cursos, dbf::Table &kept)
         kept.setString(CURSO, cursos.asString(CURSO));
         kept.post();
         // A later course of the same code finds this row, as the code reads back.
-        if (!known && !keptRows.contains(kept.asString(CODI)))
-            keptRows.insert(kept.asString(CODI), kept.recNo() - 1);
+        if (!known)
+            keptRows.addLater(kept.asString(CODI), kept.recNo() - 1);
     }
     tables.close();
 }
@@ -166,10 +166,9 @@ void TControlCursos::FormShow()
             if (answer == UserInteraction::Answer::Yes) {
                 dbf::Table &kept = *wwTableCursosT2;
                 kept.open();
-                const QHash<QString, int> keptRows = rowsByCode(kept);
+                const dbf::FirstRowIndex<int> keptRows = rowsByCode(kept);
                 for (cursos.first(); !cursos.eof(); cursos.next()) {
-                    const auto row = keptRows.constFind(cursos.asString(CODI));
-                    if (row != keptRows.cend()) {
+                    if (const int *row = keptRows.find(cursos.asString(CODI))) {
                         moveToRow(kept, *row);
                         cursos.edit();
                         cursos.setString(NIVEL, kept.asString(NIVEL));

@@ -176,7 +176,8 @@ TEST(CliCheck, NeverSpeaksOfAFinishedImport)
     }
 }
 
-// Each kind of warning makes the status 6 (the clean document with niveles.csv gives 0).
+// Each kind of warning makes the status 6 (the clean document with niveles.csv
+// gives 0), and scripts find its kind in the JSON.
 TEST(CliCheck, IsSixForEachKindOfWarning)
 {
     TempWinePrefix prefix;
@@ -190,16 +191,28 @@ TEST(CliCheck, IsSixForEachKindOfWarning)
     const struct {
         const char *kind;
         QStringList arguments;
+        QStringList tipos; // of the warnings, as the JSON names them
     } cases[] = {
-        {"short codes changed", {"comprobar", centre, "--niveles", levels}},
-        {"levels alike", {"comprobar", clean, "--niveles", alike}},
-        {"a course the document lacks", {"comprobar", clean, "--niveles", unknown}},
-        {"a solution's code no table holds", {"comprobar", clean, "--niveles", levels, "--solucion", solution}},
+        {"short codes changed",
+         {"comprobar", centre, "--niveles", levels},
+         {"abreviaturasDistintas", "abreviaturasDistintas"}},
+        {"levels alike", {"comprobar", clean, "--niveles", alike}, {"nivelesCoincidentes", "abreviaturasDistintas"}},
+        {"a course the document lacks", {"comprobar", clean, "--niveles", unknown}, {}},
+        {"a solution's code no table holds",
+         {"comprobar", clean, "--niveles", levels, "--solucion", solution},
+         {"sinCorrespondencia"}},
     };
     for (const auto &c : cases) {
         const cli::Result result = cli::run(c.arguments);
         EXPECT_EQ(result.status, 6) << c.kind << "\n" << result.err.toStdString();
         EXPECT_TRUE(result.out.startsWith(QStringLiteral("Comprobación con avisos"))) << c.kind;
+
+        QStringList tipos;
+        for (const QJsonValue &warning : json(cli::run(c.arguments + QStringList{"--json"}))
+                                             .value(QStringLiteral("tiposDeAviso"))
+                                             .toArray())
+            tipos << warning.toObject().value(QStringLiteral("tipo")).toString();
+        EXPECT_EQ(tipos, c.tipos) << c.kind;
     }
 }
 

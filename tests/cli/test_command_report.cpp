@@ -56,7 +56,7 @@ TEST(CommandReport, PutsACheckVerdictBeforeTheWarnings)
         CommandReport report;
         report.verdictFirst = c.verdictFirst;
         report.summaryLines = c.summaryLines;
-        report.warnings = {QStringLiteral("A1 no está")};
+        report.warnings = {RunWarning{QStringLiteral("sinCorrespondencia"), {}, QStringLiteral("A1 no está")}};
         EXPECT_EQ(reportText(report), c.text);
     }
 }

@@ -119,7 +119,7 @@ TEST(ExportSummary, WarnsWhenItEmptiesAnEarlierTimetable)
 
         EXPECT_EQ(ui.messages(), QStringList{c.message});
         if (c.message != u"Proceso finalizado") {
-            EXPECT_EQ(ui.summaryWarnings,
+            EXPECT_EQ(ui.summaryWarningTexts(),
                       QStringList{"No se ha escrito ninguna sesión y el SolucioHorari.xml anterior, que tenía 2 "
                                   "sesiones, se ha sustituido: compruebe que el programa de horarios ha guardado su "
                                   "solución en SOLUC y exporte de nuevo."});

@@ -142,7 +142,7 @@ TEST_P(ImportSummaryFigures, MatchTheTables)
 
     // What the user reads below "Proceso finalizado con 5 avisos": every
     // problem, each with what to do, before the figures.
-    EXPECT_EQ(ui.summaryWarnings, expectedWarnings);
+    EXPECT_EQ(ui.summaryWarningTexts(), expectedWarnings);
     QStringList firstLines;
     for (const QString &warning : expectedWarnings)
         firstLines << QStringLiteral("Aviso: ") + warning;

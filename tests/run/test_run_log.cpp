@@ -92,10 +92,10 @@ TEST(RunLog, WarningsComeFirstAsInTheMessage)
     EXPECT_EQ(appendToRunLog(winpath::WorkingFolder(), s, firstRun), QString());
 
     QByteArray expected = "2026-09-01 08:05:03  Exportación del horario hacia GestIB\r\n";
-    for (const QString &warning : s.warnings())
-        expected += "  Aviso: " + warning.toUtf8() + "\r\n";
+    for (const RunWarning &warning : s.warnings())
+        expected += "  Aviso: " + warning.text.toUtf8() + "\r\n";
     for (const QString &line : s.lines())
         expected += "  " + line.toUtf8() + "\r\n";
     EXPECT_EQ(contents(prefix.vtempFile(QStringLiteral("TransTarquoIB.log"))), expected + "\r\n");
-    EXPECT_TRUE(s.warnings().at(0).startsWith(QStringLiteral("1 sesión cuyo profesor"))) << "look-ups in their order";
+    EXPECT_TRUE(s.warnings().at(0).text.startsWith(QStringLiteral("1 sesión cuyo profesor"))) << "look-ups in their order";
 }

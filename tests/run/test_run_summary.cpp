@@ -285,7 +285,7 @@ TEST_P(SummaryWarnings, ComeFirstAndAreCounted)
 {
     const WarningCase &c = GetParam();
     const std::unique_ptr<RunSummary> summary = c.summary();
-    const QStringList warnings = summary->warnings();
+    const QStringList warnings = RunWarning::texts(summary->warnings());
 
     EXPECT_EQ(summary->finishedText(), c.message);
     ASSERT_EQ(warnings.size(), c.warnings.size()) << warnings.join(u'\n').toStdString();
@@ -312,6 +312,50 @@ TEST(ExportSummary, JsonNamesEachLookupsWarning)
     ExportSummary s = cleanExport();
     s.noteUnmatched(ExportSummary::Lookup::Aula, QStringLiteral("B99"));
     const QJsonObject lookups = s.toJson().value("sinCorrespondencia").toObject();
-    EXPECT_EQ(lookups.value("aula").toObject().value("aviso").toString(), s.warnings().value(0));
+    EXPECT_EQ(lookups.value("aula").toObject().value("aviso").toString(), s.warnings().value(0).text);
     EXPECT_FALSE(lookups.value("profesor").toObject().contains("aviso")) << "a look-up that found everything";
+}
+
+// Scripts and code go by a warning's kind and figures, which stay whatever
+// the words or the language: every kind the import and the export give, with
+// what each names.
+TEST(RunWarnings, EachHasItsKindAndFigures)
+{
+    ImportSummary import = cleanImport();
+    import.codi = QStringLiteral("07000001");
+    import.any = QStringLiteral("2026");
+    import.coursesWithoutLevel = {course(103)};
+    import.levelCollisions = {{course(102), course(101), QStringLiteral("ESO1")}};
+    import.addShortCodeChanges(QStringLiteral("PROFT"), {{{}, "PONS", "PONS1"}, {{}, "ROS", "ROS1"}});
+    setRows(import, "AULAT", 0);
+    setRows(import, "ASIGNOMT", 1);
+    import.createdFolder = QStringLiteral("/home/u/.wine/drive_c/VTEMP");
+    import.backup = QStringLiteral("C:\\VTEMP\\Copias\\2026-12-12 10.00.00 07000002 2026");
+    import.replaced = BackupManifest{.codi = QStringLiteral("07000002"),
+                                     .any = QStringLiteral("2026"),
+                                     .rows = {{QStringLiteral("ASIGNOMT"), 5}, {QStringLiteral("DIASHORAST"), 30}}};
+    const auto json = [](const RunSummary &s) {
+        return QString::fromUtf8(QJsonDocument(RunWarning::json(s.warnings())).toJson(QJsonDocument::Compact));
+    };
+    EXPECT_EQ(json(import),
+              R"([{"cursos":1,"tipo":"cursosSinNivel"},)"
+              R"({"cursos":1,"tipo":"nivelesCoincidentes"},)"
+              R"({"abreviaturas":2,"tabla":"PROFT","tipo":"abreviaturasDistintas"},)"
+              R"({"tabla":"AULAT","tipo":"seccionAusente"},)"
+              R"({"carpeta":"/home/u/.wine/drive_c/VTEMP","tipo":"carpetaCreada"},)"
+              R"({"centro":"07000001","centroAnterior":"07000002","tipo":"otroCentro"},)"
+              R"({"ahora":1,"antes":5,"tabla":"ASIGNOMT","tipo":"menosDeLaMitad"},)"
+              R"({"ahora":0,"antes":30,"tabla":"DIASHORAST","tipo":"filasDeVelarixPerdidas"}])");
+
+    import.replaced->codi = import.codi;
+    import.replaced->any = QStringLiteral("2025");
+    EXPECT_TRUE(json(import).contains(R"({"curso":"2026","cursoAnterior":"2025","tipo":"otroCursoEscolar"})"));
+
+    ExportSummary exported = cleanExport();
+    exported.noteUnmatched(ExportSummary::Lookup::Aula, QStringLiteral("B99"));
+    exported.noteUnmatched(ExportSummary::Lookup::Aula, QStringLiteral("B98"));
+    exported.sessionsWritten = 0;
+    exported.earlierSessions = 4;
+    EXPECT_EQ(json(exported), R"([{"consulta":"aula","sesiones":2,"tipo":"sinCorrespondencia"},)"
+                              R"({"sesionesAnteriores":4,"tipo":"horarioVaciado"}])");
 }

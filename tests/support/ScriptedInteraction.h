@@ -47,7 +47,8 @@ public:
     OpenFileDialog lastFileDialog;
     // The summary of the latest finished run, of the kind it was, and the
     // warnings and details shown with its message.
-    QStringList summaryWarnings;
+    QList<RunWarning> summaryWarnings;
+    QStringList summaryWarningTexts() const { return RunWarning::texts(summaryWarnings); }
     QStringList summaryDetails;
     std::optional<ImportSummary> importSummary;
     std::optional<ExportSummary> exportSummary;
