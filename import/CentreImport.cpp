@@ -40,8 +40,7 @@ BackupManifest manifestOf(const ImportSummary &summary)
     manifest.codi = summary.codi;
     manifest.any = summary.any;
     manifest.written = QDateTime::currentDateTime();
-    for (const ImportSummary::TableRows &table : summary.tableRows)
-        manifest.rows.append({table.table, table.rows});
+    manifest.rows = summary.tableRows;
     return manifest;
 }
 

@@ -72,10 +72,7 @@ QString undoHint(const QString &backup)
 
 int ImportSummary::rowsOf(const QString &table) const
 {
-    for (const TableRows &t : tableRows)
-        if (t.table == table)
-            return t.rows;
-    return -1;
+    return ::rowsOf(tableRows, table);
 }
 
 QString ImportSummary::title() const
@@ -88,7 +85,7 @@ QStringList ImportSummary::lines() const
     QStringList out;
     out << QCoreApplication::translate("ImportSummary", "Documento: %1").arg(document);
     out << QCoreApplication::translate("ImportSummary", "Filas de cada tabla:");
-    for (const TableRows &t : tableRows) {
+    for (const TableRowCount &t : tableRows) {
         const QString rows = t.rows < 0 ? QCoreApplication::translate("ImportSummary", "no se ha podido leer")
                                         : QString::number(t.rows);
         const int before = replaced ? replaced->rowsOf(t.table) : -1;
@@ -223,7 +220,7 @@ QList<RunWarning> ImportSummary::replacementWarnings() const
                                                       "documento es de %2): compruebe que ha elegido la exportación "
                                                       "de este curso.%3")
                               .arg(replaced->any, any, hint)};
-    for (const TableRows &t : tableRows) {
+    for (const TableRowCount &t : tableRows) {
         const int before = replaced->rowsOf(t.table);
         if (before <= 0 || t.rows < 0)
             continue;
@@ -301,7 +298,7 @@ QJsonArray ImportSummary::codeChangesJson(const QList<CodeChanges> &changes)
 QJsonObject ImportSummary::toJson() const
 {
     QJsonObject rows;
-    for (const TableRows &t : tableRows)
+    for (const TableRowCount &t : tableRows)
         rows.insert(t.table, t.rows < 0 ? QJsonValue() : QJsonValue(t.rows));
 
     QJsonArray changes;

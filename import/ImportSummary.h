@@ -50,15 +50,10 @@ struct CodeChanges {
 // What a centre import wrote.
 class ImportSummary : public RunSummary {
 public:
-    struct TableRows {
-        QString table;
-        int rows = -1; // -1 when the table could not be read back
-    };
-
     QString document;                 // the GestIB file read
     QString codi;                     // its centre
     QString any;                      // its school year
-    QList<TableRows> tableRows;       // the imported tables, in the order the steps write them
+    QList<TableRowCount> tableRows;   // the imported tables, in the order the steps write them; -1 when not read back
     QList<ShortCodeChange> shortCodeChanges;
     QList<CourseRef> coursesWithoutLevel;
     QList<LevelCollision> levelCollisions;

@@ -63,14 +63,11 @@ int BackupManifest::totalRows() const
 {
     int total = 0;
     for (const auto &entry : rows)
-        total += qMax(entry.second, 0);
+        total += qMax(entry.rows, 0);
     return total;
 }
 
 int BackupManifest::rowsOf(const QString &table) const
 {
-    for (const auto &[name, count] : rows)
-        if (name == table)
-            return count;
-    return -1;
+    return ::rowsOf(rows, table);
 }

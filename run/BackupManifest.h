@@ -1,9 +1,10 @@
 #pragma once
 
+#include "run/TableRowCount.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
-#include <QPair>
 #include <QString>
 
 // What a set of working tables holds and where it came from: written beside
@@ -17,7 +18,7 @@ struct BackupManifest {
     QString codi;     // its centre's code
     QString any;      // its school year
     QDateTime written;
-    QList<QPair<QString, int>> rows; // per table, in the order the steps write them
+    QList<TableRowCount> rows; // in the order the steps write the tables
 
     QByteArray toText() const;
     // What a manifest file holds; fields it lacks stay empty.

@@ -191,9 +191,9 @@ TEST(AllOrNothingImport, OnlyWholeBackupsAreListedRestoredOrCounted)
     const BackupManifest working =
         BackupManifest::fromText(readFileBytes(prefix.vtempFile(BackupManifest::fileName)));
     const auto cursost = std::find_if(working.rows.cbegin(), working.rows.cend(),
-                                      [](const auto &row) { return row.first == QLatin1String("CURSOST"); });
+                                      [](const auto &row) { return row.table == QLatin1String("CURSOST"); });
     ASSERT_NE(cursost, working.rows.cend());
-    EXPECT_EQ(listed.first().manifest.rows, (QList<QPair<QString, int>>{*cursost})) << "rows counted from the table";
+    EXPECT_EQ(listed.first().manifest.rows, (QList<TableRowCount>{*cursost})) << "rows counted from the table";
     EXPECT_EQ(listed.last().name, whole.name);
     EXPECT_EQ(backups::strayFolders(winpath::WorkingFolder()), QStringList{QStringLiteral("2031-01-01 00.00.00 notas")});
 }

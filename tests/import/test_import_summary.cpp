@@ -114,7 +114,7 @@ TEST_P(ImportSummaryFigures, MatchTheTables)
     const ImportSummary &s = *ui.importSummary;
 
     QStringList tables;
-    for (const ImportSummary::TableRows &t : s.tableRows) {
+    for (const TableRowCount &t : s.tableRows) {
         tables << t.table;
         const int rows = QFile::exists(prefix.vtempFile(t.table + QStringLiteral(".DBF")))
                              ? static_cast<int>(fixture::readRows(prefix, t.table).size())

@@ -76,7 +76,7 @@ TEST(TwoWorkingFolders, ARunInsideAnotherWritesOnlyItsOwnFolder)
     for (const auto &[form, user, folder] :
          {std::tuple{&firstForm, &firstUser, first.path()}, std::tuple{&secondForm, &secondUser, second.path()}}) {
         QMap<QString, int> expected;
-        for (const ImportSummary::TableRows &t : user->importSummary->tableRows)
+        for (const TableRowCount &t : user->importSummary->tableRows)
             expected.insert(t.table, t.rows);
         EXPECT_EQ(rowsIn(folder), expected) << folder.toStdString();
         EXPECT_TRUE(QFileInfo::exists(runLogPath(form->workingFolder))) << folder.toStdString();

@@ -155,7 +155,7 @@ ExportSummary cleanExport()
 
 void setRows(ImportSummary &s, const QString &table, int rows)
 {
-    for (ImportSummary::TableRows &t : s.tableRows)
+    for (TableRowCount &t : s.tableRows)
         if (t.table == table)
             t.rows = rows;
 }
