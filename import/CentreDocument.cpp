@@ -105,18 +105,28 @@ private:
 
 } // namespace
 
-CentreDocument readCentreDocument(const QByteArray &bytes, const QString &name)
+namespace {
+
+CentreDocument readRecords(xml::StreamReader &reader)
 {
-    xml::StreamReader reader(bytes, name);
     RecordBuilder builder(reader);
     while (reader.readNextElement())
         builder.take();
     return builder.finish();
 }
 
+} // namespace
+
+CentreDocument readCentreDocument(const QByteArray &bytes, const QString &name)
+{
+    xml::StreamReader reader(bytes, name);
+    return readRecords(reader);
+}
+
 CentreDocument readCentreDocument(const QString &path)
 {
-    return readCentreDocument(xml::readDocumentBytes(path), path);
+    xml::StreamReader reader(path);
+    return readRecords(reader);
 }
 
 void requireCentreDocument(const CentreDocument &document, const QString &path)

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -34,15 +35,17 @@ struct Curs {
     std::vector<Grup> grups; // the course's own GRUP children
 };
 
+// The sections grow a block at a time, never copied into a larger array as
+// they are read, and give back their blocks as they are written.
 struct CentreDocument {
     QString root; // the root element's name as written
     // The root's codi and any, with blanks trimmed, for the kept tables' manifest.
     QString codi, any;
-    std::vector<Materia> materies;     // /CENTRE/MATERIES/MATERIA
-    std::vector<Activitat> activitats; // /CENTRE/ACTIVITATS/ACTIVITAT
-    std::vector<Placa> places;         // /CENTRE/PLACES/PLACA
-    std::vector<Aula> aules;           // /CENTRE/AULES/AULA
-    std::vector<Curs> cursos;          // /CENTRE/CURSOS/CURS and their GRUP
+    std::deque<Materia> materies;     // /CENTRE/MATERIES/MATERIA
+    std::deque<Activitat> activitats; // /CENTRE/ACTIVITATS/ACTIVITAT
+    std::deque<Placa> places;         // /CENTRE/PLACES/PLACA
+    std::deque<Aula> aules;           // /CENTRE/AULES/AULA
+    std::deque<Curs> cursos;          // /CENTRE/CURSOS/CURS and their GRUP
 };
 
 // Calls write(record) for every record of a section, in document order,
@@ -50,13 +53,12 @@ struct CentreDocument {
 // the records of a large centre are most of what the import holds, and the
 // step's own look-ups then grow into the room its records leave.
 template <class Record, class Write>
-void writeAndRelease(std::vector<Record> &section, Write write)
+void writeAndRelease(std::deque<Record> &section, Write write)
 {
-    for (Record &record : section) {
-        write(std::as_const(record));
-        record = Record{};
+    while (!section.empty()) {
+        write(std::as_const(section.front()));
+        section.pop_front();
     }
-    section = {};
 }
 
 // Reads the centre document at `path` in one pass; nothing of it is kept but

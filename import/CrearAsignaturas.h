@@ -1,6 +1,6 @@
 #pragma once
 
-#include "import/ImportSummary.h"
+#include "import/ShortCodeChanges.h"
 #include "platform/WinPath.h"
 
 
@@ -11,6 +11,6 @@ struct CentreDocument;
 // Writes ASIGNOMT, the subjects and activities of the centre document read,
 // and lets go of their records (see writeAndRelease). Returns the short
 // codes that had to differ from their base.
-QList<ShortCodeChange> CrearAsignaturas(CentreDocument &DocXML, const winpath::WorkingFolder &folder);
+ShortCodeChanges CrearAsignaturas(CentreDocument &DocXML, const winpath::WorkingFolder &folder);
 
 } // namespace centre_import

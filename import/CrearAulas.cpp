@@ -11,7 +11,7 @@ namespace centre_import {
 // A room's short code comes from its description, and its name shows the
 // GestIB code in front, since rooms often share a description ("Pati").
 // EDIFICIO and MAXALUM stay blank: the centre document does not carry them.
-QList<ShortCodeChange> CrearAulas(CentreDocument &DocXML, const winpath::WorkingFolder &folder)
+ShortCodeChanges CrearAulas(CentreDocument &DocXML, const winpath::WorkingFolder &folder)
 {
     const std::unique_ptr<dbf::Table> table = recreateTable(folder, QStringLiteral("AULAT"), aulatFields());
     OpenTables tables({table.get()});
@@ -28,7 +28,7 @@ QList<ShortCodeChange> CrearAulas(CentreDocument &DocXML, const winpath::Working
     });
 
     tables.close();
-    return codes.changes();
+    return codes.takeChanges();
 }
 
 } // namespace centre_import

@@ -25,7 +25,7 @@ struct LevelAndCourse {
 // The courses component goes with this function, also when an error ends it:
 // a later import in this process must read the CURSOST that its own courses
 // step writes, not a table held from here.
-QList<ShortCodeChange> writeGroups(const CentreDocument &DocXML, const std::unique_ptr<dbf::Table> wwTableCursos,
+ShortCodeChanges writeGroups(const CentreDocument &DocXML, const std::unique_ptr<dbf::Table> wwTableCursos,
                                    const winpath::WorkingFolder &folder)
 {
     const std::unique_ptr<dbf::Table> grupos = recreateTable(folder, QStringLiteral("GRUPOST"), grupostFields());
@@ -68,7 +68,7 @@ QList<ShortCodeChange> writeGroups(const CentreDocument &DocXML, const std::uniq
 
     // GRUPOST first, then CURSOST.
     tables.close();
-    return codes.changes();
+    return codes.takeChanges();
 }
 
 // MATIB lists each subject once with the level and course of its course's
@@ -109,11 +109,11 @@ void writeLevelSubjects(dbf::Table &wwTableGrupos, dbf::Table &wwTableNomAsg,
 
 } // namespace
 
-QList<ShortCodeChange> CrearGrupos(const CentreDocument &DocXML, std::unique_ptr<dbf::Table> wwTableCursos,
+ShortCodeChanges CrearGrupos(const CentreDocument &DocXML, std::unique_ptr<dbf::Table> wwTableCursos,
                                    dbf::Table &wwTableGrupos, dbf::Table &wwTableNomAsg,
                                    const winpath::WorkingFolder &folder)
 {
-    QList<ShortCodeChange> changes = writeGroups(DocXML, std::move(wwTableCursos), folder);
+    ShortCodeChanges changes = writeGroups(DocXML, std::move(wwTableCursos), folder);
     writeLevelSubjects(wwTableGrupos, wwTableNomAsg, folder);
     return changes;
 }

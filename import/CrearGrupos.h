@@ -1,6 +1,6 @@
 #pragma once
 
-#include "import/ImportSummary.h"
+#include "import/ShortCodeChanges.h"
 #include "platform/WinPath.h"
 
 #include <memory>
@@ -21,7 +21,7 @@ struct CentreDocument;
 // wwTableNomAsg. The step owns wwTableCursos from the call on and releases it
 // once the groups are written, or when an error ends the step. Returns the
 // groups' short codes that had to differ from their base.
-QList<ShortCodeChange> CrearGrupos(const CentreDocument &DocXML, std::unique_ptr<dbf::Table> wwTableCursos,
+ShortCodeChanges CrearGrupos(const CentreDocument &DocXML, std::unique_ptr<dbf::Table> wwTableCursos,
                                    dbf::Table &wwTableGrupos, dbf::Table &wwTableNomAsg,
                                    const winpath::WorkingFolder &folder);
 

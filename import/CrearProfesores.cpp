@@ -23,7 +23,7 @@ QString shortenedDescription(const QString &descripcio)
 } // namespace
 
 // DNI and EMAIL stay blank: the centre document does not carry them.
-QList<ShortCodeChange> CrearProfesores(CentreDocument &DocXML, const winpath::WorkingFolder &folder)
+ShortCodeChanges CrearProfesores(CentreDocument &DocXML, const winpath::WorkingFolder &folder)
 {
     const std::unique_ptr<dbf::Table> table = recreateTable(folder, QStringLiteral("PROFT"), proftFields());
     OpenTables tables({table.get()});
@@ -43,7 +43,7 @@ QList<ShortCodeChange> CrearProfesores(CentreDocument &DocXML, const winpath::Wo
     });
 
     tables.close();
-    return codes.changes();
+    return codes.takeChanges();
 }
 
 } // namespace centre_import

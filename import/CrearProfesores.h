@@ -1,6 +1,6 @@
 #pragma once
 
-#include "import/ImportSummary.h"
+#include "import/ShortCodeChanges.h"
 #include "platform/WinPath.h"
 
 
@@ -11,6 +11,6 @@ struct CentreDocument;
 // Writes PROFT, one row per teaching post of the centre document read,
 // and lets go of their records (see writeAndRelease). Returns the short codes
 // that had to differ from their base.
-QList<ShortCodeChange> CrearProfesores(CentreDocument &DocXML, const winpath::WorkingFolder &folder);
+ShortCodeChanges CrearProfesores(CentreDocument &DocXML, const winpath::WorkingFolder &folder);
 
 } // namespace centre_import

@@ -43,18 +43,9 @@ QString shortCodeRemedy(const QString &table)
 
 } // namespace
 
-void ImportSummary::addShortCodeChanges(const QString &table, QList<ShortCodeChange> changes)
+void ImportSummary::addShortCodeChanges(const QString &table, ShortCodeChanges changes)
 {
-    // A large centre changes tens of thousands of codes: the list is taken
-    // over, or grown once, rather than copied change by change.
-    for (ShortCodeChange &change : changes)
-        change.table = table;
-    if (shortCodeChanges.isEmpty()) {
-        shortCodeChanges = std::move(changes);
-        return;
-    }
-    shortCodeChanges.reserve(shortCodeChanges.size() + changes.size());
-    shortCodeChanges.append(changes);
+    shortCodeChanges.append(table, std::move(changes));
 }
 
 namespace {
@@ -110,11 +101,15 @@ QStringList ImportSummary::lines() const
         out << codeChangeLines(codeChanges);
     }
 
+    // Only the changes shown are made into lines: a large centre has tens of thousands.
     QStringList changes;
-    for (const ShortCodeChange &c : shortCodeChanges)
+    for (qsizetype i = 0; i < std::min<qsizetype>(shortCodeChanges.size(), shownEntries); ++i) {
+        const ShortCodeChanges::Change c = shortCodeChanges.at(i);
         changes << QStringLiteral("%1: %2 → %3").arg(c.table, c.base, c.code);
-    out << QCoreApplication::translate("ImportSummary", "Abreviaturas distintas de su base: %1").arg(changes.size());
-    out << listed(changes);
+    }
+    out << QCoreApplication::translate("ImportSummary", "Abreviaturas distintas de su base: %1")
+               .arg(shortCodeChanges.size());
+    out << listed(changes, shortCodeChanges.size());
 
     QStringList withoutLevel;
     for (const CourseRef &course : coursesWithoutLevel)
@@ -159,10 +154,11 @@ QList<RunWarning> ImportSummary::warnings() const
     // One per table, in the order the steps met them.
     QStringList tables;
     QHash<QString, int> changes;
-    for (const ShortCodeChange &c : shortCodeChanges) {
-        if (!changes.contains(c.table))
-            tables << c.table;
-        ++changes[c.table];
+    for (qsizetype i = 0; i < shortCodeChanges.size(); ++i) {
+        const QString table = shortCodeChanges.at(i).table.toString();
+        if (!changes.contains(table))
+            tables << table;
+        ++changes[table];
     }
     for (const QString &table : tables)
         out << RunWarning{QStringLiteral("abreviaturasDistintas"),
@@ -302,10 +298,12 @@ QJsonObject ImportSummary::toJson() const
         rows.insert(t.table, t.rows < 0 ? QJsonValue() : QJsonValue(t.rows));
 
     QJsonArray changes;
-    for (const ShortCodeChange &c : shortCodeChanges)
-        changes.append(QJsonObject{{QStringLiteral("tabla"), c.table},
-                                   {QStringLiteral("base"), c.base},
-                                   {QStringLiteral("codigo"), c.code}});
+    for (qsizetype i = 0; i < shortCodeChanges.size(); ++i) {
+        const ShortCodeChanges::Change c = shortCodeChanges.at(i);
+        changes.append(QJsonObject{{QStringLiteral("tabla"), c.table.toString()},
+                                   {QStringLiteral("base"), c.base.toString()},
+                                   {QStringLiteral("codigo"), c.code.toString()}});
+    }
 
     QJsonArray withoutLevel;
     for (const CourseRef &course : coursesWithoutLevel)

@@ -2,19 +2,12 @@
 
 #include "run/BackupManifest.h"
 #include "run/RunSummary.h"
+#include "import/ShortCodeChanges.h"
 
 #include <QJsonArray>
 #include <QList>
 
 #include <optional>
-
-// A short code that had to differ from its base, because the base was taken
-// or longer than the code field.
-struct ShortCodeChange {
-    QString table; // ASIGNOMT, PROFT, AULAT or GRUPOST
-    QString base;
-    QString code;
-};
 
 // A course as the level and course dialog left it in CURSOST.
 struct CourseRef {
@@ -54,7 +47,7 @@ public:
     QString codi;                     // its centre
     QString any;                      // its school year
     QList<TableRowCount> tableRows;   // the imported tables, in the order the steps write them; -1 when not read back
-    QList<ShortCodeChange> shortCodeChanges;
+    ShortCodeChanges shortCodeChanges;
     QList<CourseRef> coursesWithoutLevel;
     QList<LevelCollision> levelCollisions;
     bool subjectLinesCreated = false; // the user agreed to the proposed lines
@@ -68,7 +61,7 @@ public:
     QString createdFolder;            // the working folder's real path when the import had to create it
 
     // Adds a step's changed codes, naming the table they went to.
-    void addShortCodeChanges(const QString &table, QList<ShortCodeChange> changes);
+    void addShortCodeChanges(const QString &table, ShortCodeChanges changes);
     // The rows counted in a table, -1 when it was not read back.
     int rowsOf(const QString &table) const;
 

@@ -173,12 +173,12 @@ int &CodeList::lastTakenCounter(const QString &stem)
 
 void CodeList::noteChange(const QString &base, const QString &code)
 {
-    m_changes.append({QString(), base, code});
+    m_changes.add(base, code);
 }
 
-const QList<ShortCodeChange> &CodeList::changes() const
+ShortCodeChanges CodeList::takeChanges()
 {
-    return m_changes;
+    return std::move(m_changes);
 }
 
 QString subjectShortCode(CodeList &codes, const QString &curta)

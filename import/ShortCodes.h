@@ -1,6 +1,6 @@
 #pragma once
 
-#include "import/ImportSummary.h"
+#include "import/ShortCodeChanges.h"
 
 #include <QHash>
 #include <QSet>
@@ -38,14 +38,15 @@ public:
     int &lastTakenCounter(const QString &stem);
 
     // The codes given that differ from their base, in the order given, for
-    // the run's summary (without the table, which the step names).
+    // the run's summary (without the table, which the step names); the step
+    // takes them when it ends.
     void noteChange(const QString &base, const QString &code);
-    const QList<ShortCodeChange> &changes() const;
+    ShortCodeChanges takeChanges();
 
 private:
     QSet<QString> m_keys;
     QHash<QString, int> m_lastTakenCounters;
-    QList<ShortCodeChange> m_changes;
+    ShortCodeChanges m_changes;
 };
 
 QString subjectShortCode(CodeList &codes, const QString &curta);

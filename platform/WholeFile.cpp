@@ -63,6 +63,35 @@ std::optional<QString> readWholeFile(const QString &path, QByteArray &bytes)
     return std::nullopt;
 }
 
+FileReading::~FileReading()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+std::optional<QString> FileReading::open(const QString &path)
+{
+    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (m_fd < 0)
+        return systemReason(errno);
+    struct stat info {};
+    const int error = ::fstat(m_fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
+    if (error == 0)
+        return std::nullopt;
+    ::close(m_fd);
+    m_fd = -1;
+    return systemReason(error);
+}
+
+qint64 FileReading::read(char *buffer, qint64 size)
+{
+    for (;;) {
+        const ssize_t n = ::read(m_fd, buffer, std::size_t(size));
+        if (n >= 0 || errno != EINTR)
+            return n;
+    }
+}
+
 std::optional<QString> copyWholeFile(const QString &from, const QString &to)
 {
     const int fd = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);

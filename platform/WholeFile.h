@@ -16,6 +16,25 @@
 // Spanish) when it could not be read, nothing when it was.
 [[nodiscard]] std::optional<QString> readWholeFile(const QString &path, QByteArray &bytes);
 
+// A file read from its start a piece at a time, for readers that need not
+// hold it whole.
+class FileReading {
+public:
+    FileReading() = default;
+    ~FileReading();
+    FileReading(const FileReading &) = delete;
+    FileReading &operator=(const FileReading &) = delete;
+
+    // Returns the reason (in Spanish) when the file cannot be read, nothing
+    // when it is open.
+    [[nodiscard]] std::optional<QString> open(const QString &path);
+    // Up to `size` bytes into `buffer`: how many, 0 at the end, -1 on an error.
+    qint64 read(char *buffer, qint64 size);
+
+private:
+    int m_fd = -1;
+};
+
 // Copies the file at `from` as the whole file at `to`, as writeWholeFile
 // writes it, a block at a time. Returns the reason (in Spanish) when it could
 // not be copied, nothing when it was.

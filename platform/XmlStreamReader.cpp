@@ -41,7 +41,8 @@ QByteArray readDocumentBytes(const QString &path)
 }
 
 struct StreamReader::State {
-    const QByteArray &bytes;
+    const QByteArray *bytes = nullptr; // the document in memory, or
+    FileReading file;                  // the file read a piece at a time
     QString path;
     ParseErrors errors;
     xmlTextReaderPtr reader = nullptr;
@@ -50,11 +51,23 @@ struct StreamReader::State {
     xmlNodePtr element = nullptr;
     int depth = 0;
 
-    State(const QByteArray &documentBytes, const QString &documentPath) : bytes(documentBytes), path(documentPath) {}
+    explicit State(const QString &documentPath) : path(documentPath) {}
     ~State()
     {
         if (reader != nullptr)
             xmlFreeTextReader(reader);
+    }
+
+    void start(xmlTextReaderPtr newReader)
+    {
+        reader = newReader;
+        if (reader == nullptr)
+            throw XmlError(QCoreApplication::translate("XmlParser", "No se puede leer %1: falta memoria")
+                               .arg(winpath::toWindows(path)));
+        // Every report of this parse comes here, so nothing reaches libxml2's
+        // default printing on stderr.
+        xmlTextReaderSetStructuredErrorHandler(reader, &recordReaderError, &errors);
+        threadHandler.emplace(&recordReaderError, &errors);
     }
 
     // A refused document gets the message a load of it gives: the reader
@@ -64,12 +77,13 @@ struct StreamReader::State {
     // again whole to name its fault the same way.
     [[noreturn]] void fail()
     {
-        xmlFreeDoc(parseDocument(path, bytes));
+        const QByteArray whole = bytes ? *bytes : readDocumentBytes(path);
+        xmlFreeDoc(parseDocument(path, whole));
         if (!errors.failed) {
             errors.line = xmlTextReaderGetParserLineNumber(reader);
             errors.column = xmlTextReaderGetParserColumnNumber(reader);
         }
-        if (bytes.trimmed().isEmpty())
+        if (whole.trimmed().isEmpty())
             errors.reason = errors.unplacedReason = QStringLiteral("el archivo está vacío");
         throw XmlError(parseErrorMessage(path, errors));
     }
@@ -80,21 +94,31 @@ struct StreamReader::State {
 // entity expansion stay on. The reader lets go of each element once it is
 // passed, so only the current one is held.
 StreamReader::StreamReader(const QByteArray &bytes, const QString &path)
-    : m_state(std::make_unique<State>(bytes, path))
+    : m_state(std::make_unique<State>(path))
 {
     initLibxml();
     if (bytes.size() > std::numeric_limits<int>::max())
         throw XmlError(QCoreApplication::translate("XmlParser", "No se puede leer %1: el archivo es demasiado grande")
                            .arg(winpath::toWindows(path)));
+    m_state->bytes = &bytes;
     const QByteArray url = QFile::encodeName(path);
-    m_state->reader = xmlReaderForMemory(bytes.constData(), int(bytes.size()), url.constData(), nullptr, XML_PARSE_NONET);
-    if (m_state->reader == nullptr)
-        throw XmlError(QCoreApplication::translate("XmlParser", "No se puede leer %1: falta memoria")
-                           .arg(winpath::toWindows(path)));
-    // Every report of this parse comes here, so nothing reaches libxml2's
-    // default printing on stderr.
-    xmlTextReaderSetStructuredErrorHandler(m_state->reader, &recordReaderError, &m_state->errors);
-    m_state->threadHandler.emplace(&recordReaderError, &m_state->errors);
+    m_state->start(xmlReaderForMemory(bytes.constData(), int(bytes.size()), url.constData(), nullptr, XML_PARSE_NONET));
+}
+
+// The file is given to libxml2 as it asks for it, so that a large document
+// is never held whole beside what is read from it.
+StreamReader::StreamReader(const QString &path)
+    : m_state(std::make_unique<State>(path))
+{
+    initLibxml();
+    if (const std::optional<QString> reason = m_state->file.open(path))
+        throw XmlError(QCoreApplication::translate("XmlDocument", "No se puede leer %1: %2")
+                           .arg(winpath::toWindows(path), *reason));
+    const auto read = [](void *file, char *buffer, int size) {
+        return int(static_cast<FileReading *>(file)->read(buffer, size));
+    };
+    const QByteArray url = QFile::encodeName(path);
+    m_state->start(xmlReaderForIO(read, nullptr, &m_state->file, url.constData(), nullptr, XML_PARSE_NONET));
 }
 
 StreamReader::~StreamReader() = default;

@@ -17,6 +17,8 @@ class StreamReader {
 public:
     // Reads `bytes`, which must outlive the reader; errors name `path`.
     StreamReader(const QByteArray &bytes, const QString &path);
+    // Reads the file at `path`.
+    explicit StreamReader(const QString &path);
     ~StreamReader();
     StreamReader(const StreamReader &) = delete;
     StreamReader &operator=(const StreamReader &) = delete;

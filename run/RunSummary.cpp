@@ -22,18 +22,33 @@ QStringList RunSummary::details() const
     return out + lines();
 }
 
+namespace {
+
+// The first entries of `count`, and then one saying how many were left out.
+QStringList firstOf(const QStringList &first, qsizetype count)
+{
+    QStringList shown = first.mid(0, RunSummary::shownEntries);
+    if (count > shown.size())
+        shown << QCoreApplication::translate("RunSummary", "… y %1 más").arg(count - shown.size());
+    return shown;
+}
+
+} // namespace
+
 QStringList RunSummary::firstEntries(const QStringList &entries)
 {
-    QStringList shown = entries.mid(0, shownEntries);
-    if (entries.size() > shownEntries)
-        shown << QCoreApplication::translate("RunSummary", "… y %1 más").arg(entries.size() - shownEntries);
-    return shown;
+    return firstOf(entries, entries.size());
 }
 
 QStringList RunSummary::listed(const QStringList &entries)
 {
+    return listed(entries.mid(0, shownEntries), entries.size());
+}
+
+QStringList RunSummary::listed(const QStringList &first, qsizetype count)
+{
     QStringList lines;
-    for (const QString &entry : firstEntries(entries))
+    for (const QString &entry : firstOf(first, count))
         lines << QStringLiteral("    ") + entry;
     return lines;
 }

@@ -40,4 +40,7 @@ protected:
     static QStringList firstEntries(const QStringList &entries);
     // The same, each on its own indented line.
     static QStringList listed(const QStringList &entries);
+    // The first entries of `count`, made by the caller, each on its own
+    // indented line, and then one saying how many were left out.
+    static QStringList listed(const QStringList &firstEntries, qsizetype count);
 };

@@ -67,8 +67,8 @@ const WindowCase windowCases[] = {
     {"short codes changed",
      [] {
          return importWith([](ImportSummary &s) {
-             s.addShortCodeChanges("PROFT", {{{}, "PONS", "PONS1"}});
-             s.addShortCodeChanges("AULAT", {{{}, "A1", "A11"}});
+             s.addShortCodeChanges("PROFT", {{"PONS", "PONS1"}});
+             s.addShortCodeChanges("AULAT", {{"A1", "A11"}});
          });
      },
      "Proceso finalizado con 2 avisos", QMessageBox::Warning, "Aviso: PROFT (profesores): 1 abreviatura"},

@@ -130,8 +130,10 @@ TEST_P(ImportSummaryFigures, MatchTheTables)
     EXPECT_EQ(s.subjectLinesCreated, c.created);
 
     QStringList changes;
-    for (const ShortCodeChange &change : s.shortCodeChanges)
-        changes << change.table + QLatin1Char(' ') + change.base + QLatin1Char(' ') + change.code;
+    for (qsizetype i = 0; i < s.shortCodeChanges.size(); ++i) {
+        const ShortCodeChanges::Change change = s.shortCodeChanges.at(i);
+        changes << QStringList{change.table.toString(), change.base.toString(), change.code.toString()}.join(u' ');
+    }
     EXPECT_EQ(changes, (QStringList{"ASIGNOMT mat mat1", "PROFT Rodriguez Rodriguez1", "GRUPOST ESO1A ESO1A1"}));
 
     EXPECT_TRUE(s.coursesWithoutLevel.isEmpty());

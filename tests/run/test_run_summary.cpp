@@ -21,7 +21,7 @@ ImportSummary smallImport()
     ImportSummary s;
     s.document = QStringLiteral("/centre.xml");
     s.tableRows = {{QStringLiteral("ASIGNOMT"), 3}, {QStringLiteral("AULAT"), 0}, {QStringLiteral("CURSOST2"), -1}};
-    s.addShortCodeChanges(QStringLiteral("PROFT"), {{{}, QStringLiteral("RODRIGUEZ"), QStringLiteral("Rodriguez1")}});
+    s.addShortCodeChanges(QStringLiteral("PROFT"), {{QStringLiteral("RODRIGUEZ"), QStringLiteral("Rodriguez1")}});
     s.coursesWithoutLevel = {{QStringLiteral("103"), QStringLiteral("3r ESO")}};
     s.levelCollisions = {{{QStringLiteral("102"), QStringLiteral("1r ESO B")},
                           {QStringLiteral("101"), QStringLiteral("1r ESO A")},
@@ -82,9 +82,9 @@ TEST(ImportSummary, LongListsAreCut)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ImportSummary s;
-        QList<ShortCodeChange> changes;
+        ShortCodeChanges changes;
         for (int i = 1; i <= c.changes; ++i)
-            changes.append({{}, QStringLiteral("B%1").arg(i), QStringLiteral("C%1").arg(i)});
+            changes.add(QStringLiteral("B%1").arg(i), QStringLiteral("C%1").arg(i));
         s.addShortCodeChanges(QStringLiteral("PROFT"), changes);
         const QStringList lines = s.lines();
         const qsizetype header = lines.indexOf(QStringLiteral("Abreviaturas distintas de su base: %1").arg(c.changes));
@@ -209,9 +209,9 @@ const WarningCase warningCases[] = {
     {"short codes changed in two tables",
      made<ImportSummary>(cleanImport,
                          [](ImportSummary &s) {
-                             s.addShortCodeChanges(QStringLiteral("PROFT"), {{{}, "PONS", "PONS1"}});
+                             s.addShortCodeChanges(QStringLiteral("PROFT"), {{"PONS", "PONS1"}});
                              s.addShortCodeChanges(QStringLiteral("GRUPOST"),
-                                                   {{{}, "BACHI1A", "BACHI1A1"}, {{}, "BACHI1B", "BACHI1B1"}});
+                                                   {{"BACHI1A", "BACHI1A1"}, {"BACHI1B", "BACHI1B1"}});
                          }),
      "Proceso finalizado con 2 avisos",
      {"PROFT (profesores): 1 abreviatura distinta de su base (véase «Abreviaturas distintas de su base»); para "
@@ -237,7 +237,7 @@ const WarningCase warningCases[] = {
      made<ImportSummary>(cleanImport,
                          [](ImportSummary &s) {
                              setRows(s, "AULAT", 0);
-                             s.addShortCodeChanges(QStringLiteral("ASIGNOMT"), {{{}, "MAT", "MAT1"}});
+                             s.addShortCodeChanges(QStringLiteral("ASIGNOMT"), {{"MAT", "MAT1"}});
                              s.levelCollisions = {{course(102), course(101), QStringLiteral("ESO1")}};
                              s.coursesWithoutLevel = {course(103)};
                          }),
@@ -326,7 +326,7 @@ TEST(RunWarnings, EachHasItsKindAndFigures)
     import.any = QStringLiteral("2026");
     import.coursesWithoutLevel = {course(103)};
     import.levelCollisions = {{course(102), course(101), QStringLiteral("ESO1")}};
-    import.addShortCodeChanges(QStringLiteral("PROFT"), {{{}, "PONS", "PONS1"}, {{}, "ROS", "ROS1"}});
+    import.addShortCodeChanges(QStringLiteral("PROFT"), {{"PONS", "PONS1"}, {"ROS", "ROS1"}});
     setRows(import, "AULAT", 0);
     setRows(import, "ASIGNOMT", 1);
     import.createdFolder = QStringLiteral("/home/u/.wine/drive_c/VTEMP");
