@@ -23,18 +23,26 @@ ShortCodeChanges CrearAsignaturas(CentreDocument &DocXML, const winpath::Working
     const std::unique_ptr<dbf::Table> table = recreateTable(folder, QStringLiteral("ASIGNOMT"), asignomtFields());
     OpenTables tables({table.get()});
     CodeList codes;
+    // The fields by position: a large centre has tens of thousands of subjects.
+    const int cod = table->fieldIndex(QStringLiteral("COD"));
+    const int codlargo = table->fieldIndex(QStringLiteral("CODLARGO"));
+    const int nombre = table->fieldIndex(QStringLiteral("NOMBRE"));
+    const int codiField = table->fieldIndex(QStringLiteral("CODI"));
+    const int codicurs = table->fieldIndex(QStringLiteral("CODICURS"));
+    const int horas = table->fieldIndex(QStringLiteral("HORAS"));
+    const int estarea = table->fieldIndex(QStringLiteral("ESTAREA"));
 
     writeAndRelease(DocXML.materies, [&](const Materia &materia) {
         const auto &[codi, curs, descripcio, curta] = materia;
 
         table->append();
-        table->setString(QStringLiteral("COD"), subjectShortCode(codes, curta));
-        table->setString(QStringLiteral("CODLARGO"), subjectLongCode(curta));
-        table->setString(QStringLiteral("NOMBRE"), descripcio);
-        table->setString(QStringLiteral("CODI"), codi);
-        table->setString(QStringLiteral("CODICURS"), curs);
-        table->setString(QStringLiteral("HORAS"), defaultHours);
-        table->setBoolean(QStringLiteral("ESTAREA"), false);
+        table->setString(cod, subjectShortCode(codes, curta));
+        table->setString(codlargo, subjectLongCode(curta));
+        table->setString(nombre, descripcio);
+        table->setString(codiField, codi);
+        table->setString(codicurs, curs);
+        table->setString(horas, defaultHours);
+        table->setBoolean(estarea, false);
         table->post();
     });
 
@@ -44,12 +52,12 @@ ShortCodeChanges CrearAsignaturas(CentreDocument &DocXML, const winpath::Working
         const auto &[codi, descripcio, curta] = activitat;
 
         table->append();
-        table->setString(QStringLiteral("COD"), codi);
-        table->setString(QStringLiteral("CODLARGO"), firstCharacters(curta, 10));
-        table->setString(QStringLiteral("NOMBRE"), descripcio);
-        table->setString(QStringLiteral("CODI"), codi);
-        table->setString(QStringLiteral("HORAS"), defaultHours);
-        table->setBoolean(QStringLiteral("ESTAREA"), true);
+        table->setString(cod, codi);
+        table->setString(codlargo, firstCharacters(curta, 10));
+        table->setString(nombre, descripcio);
+        table->setString(codiField, codi);
+        table->setString(horas, defaultHours);
+        table->setBoolean(estarea, true);
         table->post();
     });
 

@@ -85,23 +85,41 @@ void writeLevelSubjects(dbf::Table &wwTableGrupos, dbf::Table &wwTableNomAsg,
             return LevelAndCourse{row.asString(QStringLiteral("NIVEL")), row.asString(QStringLiteral("CURSO"))};
         });
 
-    for (wwTableNomAsg.first(); !wwTableNomAsg.eof(); wwTableNomAsg.next()) {
-        const LevelAndCourse *group = firstGroupByCourse.find(wwTableNomAsg.asString(QStringLiteral("CODICURS")));
+    // Each subject's fields, by position: a large centre has tens of thousands.
+    dbf::Table &subjects = wwTableNomAsg;
+    const int codicurs = subjects.fieldIndex(QStringLiteral("CODICURS"));
+    const int cod = subjects.fieldIndex(QStringLiteral("COD"));
+    const int codlargo = subjects.fieldIndex(QStringLiteral("CODLARGO"));
+    const int nombre = subjects.fieldIndex(QStringLiteral("NOMBRE"));
+    const int denivel = subjects.fieldIndex(QStringLiteral("DENIVEL"));
+    const int decurso = subjects.fieldIndex(QStringLiteral("DECURSO"));
+    const int abrev = matib->fieldIndex(QStringLiteral("ABREV"));
+    const int abrev8 = matib->fieldIndex(QStringLiteral("ABREV8"));
+    const int matibNombre = matib->fieldIndex(QStringLiteral("NOMBRE"));
+    const int nivel = matib->fieldIndex(QStringLiteral("NIVEL"));
+    const int curso = matib->fieldIndex(QStringLiteral("CURSO"));
+    QString text;
+    for (subjects.first(); !subjects.eof(); subjects.next()) {
+        subjects.readString(codicurs, text);
+        const LevelAndCourse *group = firstGroupByCourse.find(text);
         if (!group)
             continue;
 
         matib->append();
-        matib->setString(QStringLiteral("ABREV"), wwTableNomAsg.asString(QStringLiteral("COD")));
-        matib->setString(QStringLiteral("ABREV8"), wwTableNomAsg.asString(QStringLiteral("CODLARGO")));
-        matib->setString(QStringLiteral("NOMBRE"), wwTableNomAsg.asString(QStringLiteral("NOMBRE")));
-        matib->setString(QStringLiteral("NIVEL"), group->nivel);
-        matib->setString(QStringLiteral("CURSO"), group->curso);
+        subjects.readString(cod, text);
+        matib->setString(abrev, text);
+        subjects.readString(codlargo, text);
+        matib->setString(abrev8, text);
+        subjects.readString(nombre, text);
+        matib->setString(matibNombre, text);
+        matib->setString(nivel, group->nivel);
+        matib->setString(curso, group->curso);
         matib->post();
 
-        wwTableNomAsg.edit();
-        wwTableNomAsg.setString(QStringLiteral("DENIVEL"), group->nivel);
-        wwTableNomAsg.setString(QStringLiteral("DECURSO"), group->curso);
-        wwTableNomAsg.post();
+        subjects.edit();
+        subjects.setString(denivel, group->nivel);
+        subjects.setString(decurso, group->curso);
+        subjects.post();
     }
 
     tables.close();

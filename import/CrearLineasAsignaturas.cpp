@@ -104,15 +104,18 @@ SubjectsByCourse subjectsByCourse(dbf::Table &asignaturas, const QLocale &region
             hours = hoursByText.insert(text, hoursFromText(text, regional));
         return *hours;
     };
+    const int horasField = asignaturas.fieldIndex(QStringLiteral("HORAS"));
+    const int codicursField = asignaturas.fieldIndex(QStringLiteral("CODICURS"));
+    const int codField = asignaturas.fieldIndex(QStringLiteral("COD"));
     QString horas;
     for (asignaturas.first(); !asignaturas.eof(); asignaturas.next()) {
-        asignaturas.readString(QStringLiteral("HORAS"), horas);
-        const QString codicurs = asignaturas.asString(QStringLiteral("CODICURS"));
+        asignaturas.readString(horasField, horas);
+        const QString codicurs = asignaturas.asString(codicursField);
         auto course = courseNumbers.constFind(codicurs);
         if (course == courseNumbers.cend())
             course = courseNumbers.insert(codicurs, std::size_t(courseNumbers.size()));
         byCourse.subjects.push_back(
-            Subject{*course, asignaturas.asString(QStringLiteral("COD")),
+            Subject{*course, asignaturas.asString(codField),
                     horas.isEmpty() ? std::nullopt : std::optional(hoursOf(horas))});
     }
     // A stable sort keeps each course's subjects in table order.
@@ -132,32 +135,39 @@ void appendLines(dbf::Table &lineas, dbf::Table &grupos, dbf::Table &asignaturas
     // The session pattern follows the hours as the field holds them (blank
     // reads 0), so it is worked out once for each value the field is given.
     QHash<double, QString> patterns;
+    // The group's fields that each of its lines repeats, read and written by position.
+    const QStringList groupFields = {QStringLiteral("ABREV"), QStringLiteral("TURNO"), QStringLiteral("NIVEL"),
+                                     QStringLiteral("CURSO"), QStringLiteral("GRUPO")};
+    const QStringList lineFields = {QStringLiteral("CGRUP"), QStringLiteral("TURNO"), QStringLiteral("NIVEL"),
+                                    QStringLiteral("CURSO"), QStringLiteral("GRUPO")};
+    std::vector<std::pair<int, int>> repeated; // group field -> line field
+    for (qsizetype i = 0; i < groupFields.size(); ++i)
+        repeated.emplace_back(grupos.fieldIndex(groupFields[i]), lineas.fieldIndex(lineFields[i]));
+    const int codicursField = grupos.fieldIndex(QStringLiteral("CODICURS"));
+    const int casigField = lineas.fieldIndex(QStringLiteral("CASIG"));
+    const int horasField = lineas.fieldIndex(QStringLiteral("HORAS"));
+    const int sesionesField = lineas.fieldIndex(QStringLiteral("SESIONES"));
+    std::vector<QString> values(repeated.size());
     for (grupos.first(); !grupos.eof(); grupos.next()) {
         // The teacher, room, connection and task stay blank for the user to fill.
-        const auto course = byCourse.ranges.constFind(grupos.asString(QStringLiteral("CODICURS")));
+        const auto course = byCourse.ranges.constFind(grupos.asString(codicursField));
         if (course == byCourse.ranges.cend())
             continue;
-        const QString abrev = grupos.asString(QStringLiteral("ABREV"));
-        const QString turno = grupos.asString(QStringLiteral("TURNO"));
-        const QString nivel = grupos.asString(QStringLiteral("NIVEL"));
-        const QString curso = grupos.asString(QStringLiteral("CURSO"));
-        const QString grupo = grupos.asString(QStringLiteral("GRUPO"));
+        for (std::size_t f = 0; f < repeated.size(); ++f)
+            grupos.readString(repeated[f].first, values[f]);
         for (std::size_t i = course->first; i < course->second; ++i) {
             const Subject &subject = byCourse.subjects[i];
             lineas.append();
-            lineas.setString(QStringLiteral("CASIG"), subject.cod);
-            lineas.setString(QStringLiteral("CGRUP"), abrev);
-            lineas.setString(QStringLiteral("TURNO"), turno);
-            lineas.setString(QStringLiteral("NIVEL"), nivel);
-            lineas.setString(QStringLiteral("CURSO"), curso);
-            lineas.setString(QStringLiteral("GRUPO"), grupo);
+            lineas.setString(casigField, subject.cod);
+            for (std::size_t f = 0; f < repeated.size(); ++f)
+                lineas.setString(repeated[f].second, values[f]);
             if (subject.hours)
-                lineas.setFloat(QStringLiteral("HORAS"), *subject.hours);
+                lineas.setFloat(horasField, *subject.hours);
             const double given = subject.hours.value_or(0.0);
             auto pattern = patterns.constFind(given);
             if (pattern == patterns.cend())
-                pattern = patterns.insert(given, sessionPattern(std::ceil(lineas.asFloat(QStringLiteral("HORAS")))));
-            lineas.setString(QStringLiteral("SESIONES"), *pattern);
+                pattern = patterns.insert(given, sessionPattern(std::ceil(lineas.asFloat(horasField))));
+            lineas.setString(sesionesField, *pattern);
             lineas.post();
         }
     }

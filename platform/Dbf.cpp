@@ -165,10 +165,18 @@ struct Table::Impl {
         return recordAt(live[std::size_t(current)]);
     }
 
-    std::pair<const char *, const FieldLayout *> currentField(const QString &name)
+    // A field by its position, as fieldAt or Table::fieldIndex gave it.
+    const FieldLayout &fieldLayout(int field) const
     {
-        const FieldLayout *field = &layout.fields[std::size_t(fieldAt(name))];
-        return {currentRecord(), field};
+        requireOpen();
+        Q_ASSERT(field >= 0 && std::size_t(field) < layout.fields.size());
+        return layout.fields[std::size_t(field)];
+    }
+
+    std::pair<const char *, const FieldLayout *> currentField(int field)
+    {
+        const FieldLayout *layoutOfField = &fieldLayout(field);
+        return {currentRecord(), layoutOfField};
     }
 
     // The bytes of record `number` (0-based, below layout.recordCount), valid
@@ -637,7 +645,17 @@ void Table::cancel()
         d->state = State::Browse;
 }
 
+int Table::fieldIndex(const QString &field) const
+{
+    return d->fieldAt(field);
+}
+
 QString Table::asString(const QString &field) const
+{
+    return asString(d->fieldAt(field));
+}
+
+QString Table::asString(int field) const
 {
     QString text;
     readString(field, text);
@@ -645,6 +663,11 @@ QString Table::asString(const QString &field) const
 }
 
 void Table::readString(const QString &field, QString &text) const
+{
+    readString(d->fieldAt(field), text);
+}
+
+void Table::readString(int field, QString &text) const
 {
     const auto [record, f] = d->currentField(field);
     if (record)
@@ -655,11 +678,16 @@ void Table::readString(const QString &field, QString &text) const
 
 long long Table::asInteger(const QString &field) const
 {
-    const auto [record, f] = d->currentField(field);
+    const auto [record, f] = d->currentField(d->fieldAt(field));
     return record ? value::wholeNumber(*f, record, *d->codePage, d->shownPath) : 0;
 }
 
 double Table::asFloat(const QString &field) const
+{
+    return asFloat(d->fieldAt(field));
+}
+
+double Table::asFloat(int field) const
 {
     const auto [record, f] = d->currentField(field);
     return record ? value::number(*f, record, *d->codePage, d->shownPath) : 0.0;
@@ -667,31 +695,46 @@ double Table::asFloat(const QString &field) const
 
 bool Table::asBoolean(const QString &field) const
 {
-    const auto [record, f] = d->currentField(field);
+    const auto [record, f] = d->currentField(d->fieldAt(field));
     return record ? value::boolean(*f, record, *d->codePage, d->shownPath) : false;
 }
 
 void Table::setString(const QString &field, const QString &text)
 {
-    const FieldLayout &f = d->layout.fields[std::size_t(d->fieldAt(field))];
+    setString(d->fieldAt(field), text);
+}
+
+void Table::setString(int field, const QString &text)
+{
+    const FieldLayout &f = d->fieldLayout(field);
     value::setText(f, d->editableRecord(), text, *d->codePage, d->shownPath);
 }
 
 void Table::setBoolean(const QString &field, bool v)
 {
-    const FieldLayout &f = d->layout.fields[std::size_t(d->fieldAt(field))];
+    setBoolean(d->fieldAt(field), v);
+}
+
+void Table::setBoolean(int field, bool v)
+{
+    const FieldLayout &f = d->fieldLayout(field);
     value::setBoolean(f, d->editableRecord(), v, d->shownPath);
 }
 
 void Table::setFloat(const QString &field, double v)
 {
-    const FieldLayout &f = d->layout.fields[std::size_t(d->fieldAt(field))];
+    setFloat(d->fieldAt(field), v);
+}
+
+void Table::setFloat(int field, double v)
+{
+    const FieldLayout &f = d->fieldLayout(field);
     value::setNumber(f, d->editableRecord(), v, d->shownPath);
 }
 
 void Table::setInteger(const QString &field, long long v)
 {
-    const FieldLayout &f = d->layout.fields[std::size_t(d->fieldAt(field))];
+    const FieldLayout &f = d->fieldLayout(d->fieldAt(field));
     value::setWholeNumber(f, d->editableRecord(), v, d->shownPath);
 }
 

@@ -104,22 +104,35 @@ public:
     void post();   // the buffer becomes the record (written as told above); back to Browse
     void cancel(); // discards the buffer; back to Browse
 
+    // A field's position among the open table's fields, for a pass over many
+    // records that reads or writes the same fields: the forms below that take
+    // it skip finding the field by its name each time. A field the table
+    // lacks is the same error as for the named forms. Valid while the table
+    // stays open.
+    int fieldIndex(const QString &field) const;
+
     // Reading: text without the blanks that pad it; numbers in shortest decimal
     // form ("2", "2.5"), empty when blank; logicals "True"/"False", empty when unset.
     // Whole numbers and numbers with fraction read 0 when blank.
     QString asString(const QString &field) const;
+    QString asString(int field) const;
     // asString into `text`, reusing its storage: a pass over many records
     // reads its fields without making a new text each time.
     void readString(const QString &field, QString &text) const;
+    void readString(int field, QString &text) const;
     long long asInteger(const QString &field) const;
     double asFloat(const QString &field) const;
+    double asFloat(int field) const;
     bool asBoolean(const QString &field) const;
 
     // Writing (Edit or Insert state): text is cut to the width without error,
     // characters outside code page 1252 become '?', empty text leaves the field blank.
     void setString(const QString &field, const QString &value);
+    void setString(int field, const QString &value);
     void setBoolean(const QString &field, bool value);
+    void setBoolean(int field, bool value);
     void setFloat(const QString &field, double value);
+    void setFloat(int field, double value);
     void setInteger(const QString &field, long long value);
 
     // The first live record in record order whose field equals the value

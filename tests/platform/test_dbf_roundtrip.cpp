@@ -63,16 +63,26 @@ TEST(DbfRoundTrip, ValuesReadBackAsWritten)
     {
         Table table({}, QStringLiteral("C:\\VTEMP"), QStringLiteral("TIPOS"), true);
         table.open();
+        // Every other row by the fields' positions, which must write the same.
+        bool byPosition = false;
         for (const Row &row : rows) {
             table.append();
-            table.setString(QStringLiteral("TEXTO"), row.text);
-            if (row.logical)
+            if (byPosition)
+                table.setString(table.fieldIndex(QStringLiteral("TEXTO")), row.text);
+            else
+                table.setString(QStringLiteral("TEXTO"), row.text);
+            if (row.logical && byPosition)
+                table.setBoolean(table.fieldIndex(QStringLiteral("LOGICO")), *row.logical);
+            else if (row.logical)
                 table.setBoolean(QStringLiteral("LOGICO"), *row.logical);
             if (row.whole)
                 table.setInteger(QStringLiteral("ENTERO"), *row.whole);
-            if (row.real)
+            if (row.real && byPosition)
+                table.setFloat(table.fieldIndex(QStringLiteral("REAL")), *row.real);
+            else if (row.real)
                 table.setFloat(QStringLiteral("REAL"), *row.real);
             table.post();
+            byPosition = !byPosition;
         }
         table.close();
     }
@@ -92,7 +102,12 @@ TEST(DbfRoundTrip, ValuesReadBackAsWritten)
             EXPECT_EQ(table.asString(field), expected) << field.toStdString();
             table.readString(field, reused);
             EXPECT_EQ(reused, expected) << field.toStdString();
+            const int position = table.fieldIndex(field);
+            EXPECT_EQ(table.asString(position), expected) << field.toStdString();
+            table.readString(position, reused);
+            EXPECT_EQ(reused, expected) << field.toStdString();
         }
+        EXPECT_EQ(table.asFloat(table.fieldIndex(QStringLiteral("REAL"))), table.asFloat(QStringLiteral("REAL")));
         EXPECT_EQ(table.asInteger(QStringLiteral("ENTERO")), row.whole.value_or(0));
         EXPECT_EQ(table.asBoolean(QStringLiteral("LOGICO")), row.logical.value_or(false));
         table.next();
@@ -115,11 +130,15 @@ TEST(DbfRoundTrip, MissingFieldNamesComponent)
     named.close();
     Table unnamed({}, QStringLiteral("C:\\VTEMP"), QStringLiteral("TIPOS.DBF"), true);
     unnamed.open();
-    try {
-        unnamed.asFloat(QStringLiteral("TAREA"));
-        FAIL() << "no error";
-    } catch (const DbfError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("no existe el campo 'TAREA'"));
+    for (const std::function<void()> &read : std::vector<std::function<void()>>{
+             [&] { unnamed.asFloat(QStringLiteral("TAREA")); },
+             [&] { unnamed.fieldIndex(QStringLiteral("TAREA")); }}) {
+        try {
+            read();
+            FAIL() << "no error";
+        } catch (const DbfError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("no existe el campo 'TAREA'"));
+        }
     }
 }
 
