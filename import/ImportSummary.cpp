@@ -3,7 +3,6 @@
 #include "import/ImportedTables.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -152,21 +151,13 @@ QList<RunWarning> ImportSummary::warnings() const
                               .arg(counted(levelCollisions.size(), curso, cursos))};
 
     // One per table, in the order the steps met them.
-    QStringList tables;
-    QHash<QString, int> changes;
-    for (qsizetype i = 0; i < shortCodeChanges.size(); ++i) {
-        const QString table = shortCodeChanges.at(i).table.toString();
-        if (!changes.contains(table))
-            tables << table;
-        ++changes[table];
-    }
-    for (const QString &table : tables)
+    for (const auto &[table, changes] : shortCodeChanges.countsByTable())
         out << RunWarning{QStringLiteral("abreviaturasDistintas"),
-                          {{QStringLiteral("tabla"), table}, {QStringLiteral("abreviaturas"), changes.value(table)}},
+                          {{QStringLiteral("tabla"), table}, {QStringLiteral("abreviaturas"), changes}},
                           QCoreApplication::translate("ImportSummary",
                                                       "%1 (%2): %3 (véase «Abreviaturas distintas de su base»); %4.")
                               .arg(table, tableContents(table),
-                                   counted(changes.value(table),
+                                   counted(changes,
                                            QCoreApplication::translate("ImportSummary",
                                                                        "abreviatura distinta de su base"),
                                            QCoreApplication::translate("ImportSummary",

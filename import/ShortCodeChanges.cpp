@@ -40,6 +40,18 @@ void ShortCodeChanges::append(const QString &table, ShortCodeChanges step)
     }
 }
 
+QList<QPair<QString, qsizetype>> ShortCodeChanges::countsByTable() const
+{
+    std::vector<qsizetype> counts(std::size_t(m_tables.size()), 0);
+    for (const Entry &entry : m_entries)
+        ++counts[entry.table];
+    QList<QPair<QString, qsizetype>> out;
+    for (qsizetype t = 0; t < m_tables.size(); ++t)
+        if (counts[std::size_t(t)] > 0)
+            out.append({m_tables[t], counts[std::size_t(t)]});
+    return out;
+}
+
 ShortCodeChanges::Change ShortCodeChanges::at(qsizetype i) const
 {
     const Entry &entry = m_entries[std::size_t(i)];

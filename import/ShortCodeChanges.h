@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -31,6 +33,8 @@ public:
     void append(const QString &table, ShortCodeChanges step);
 
     qsizetype size() const { return qsizetype(m_entries.size()); }
+    // How many each table has, in the order the tables were first given.
+    QList<QPair<QString, qsizetype>> countsByTable() const;
     bool isEmpty() const { return m_entries.empty(); }
     // Valid while the list is not changed.
     Change at(qsizetype i) const;
