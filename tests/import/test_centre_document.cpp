@@ -8,8 +8,10 @@
 #include "run/Trimming.h"
 #include "tests/support/CentreDocuments.h"
 
+#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -188,7 +190,8 @@ TEST(SameRecordsOfFiles, TheRealExports)
         {gestibSample(QStringLiteral("centre-2018.xml")), gestibSample(QStringLiteral("centre-2019-variant.xml"))});
 }
 
-// Every document the load refuses, the one-pass read refuses with the same message.
+// Every document the load refuses, the one-pass read refuses with the same
+// message, from memory and from its file read a piece at a time.
 TEST(SameRefusals, AsTheLoad)
 {
     QByteArray laughs = "<!DOCTYPE A [<!ENTITY l0 \"lol\">";
@@ -229,6 +232,8 @@ TEST(SameRefusals, AsTheLoad)
         "<A><!--" + QByteArray(10'000'001, 'x') + "--></A>",
         "<CENTRE><MATERIES><MATERIA codi='1'/></MATERIES>\n<MATERIES></CENTRE>",
     };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("centre.xml"));
     for (const QByteArray &bytes : cases) {
         SCOPED_TRACE(bytes.left(80).toStdString());
         QString loadMessage;
@@ -244,6 +249,48 @@ TEST(SameRefusals, AsTheLoad)
             ADD_FAILURE() << "no error";
         } catch (const xml::XmlError &e) {
             EXPECT_EQ(e.message().toStdString(), loadMessage.toStdString());
+        }
+
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+        QString fileMessage;
+        try {
+            xml::Document tree;
+            tree.load(path);
+        } catch (const xml::XmlError &e) {
+            fileMessage = e.message();
+        }
+        ASSERT_FALSE(fileMessage.isEmpty()) << "the load takes the file";
+        try {
+            readCentreDocument(path);
+            ADD_FAILURE() << "no error from the file";
+        } catch (const xml::XmlError &e) {
+            EXPECT_EQ(e.message().toStdString(), fileMessage.toStdString());
+        }
+    }
+}
+
+// A file that cannot be read is refused as the load refuses it.
+TEST(SameRefusals, OfAFileThatCannotBeRead)
+{
+    QTemporaryDir dir;
+    for (const QString &path : {dir.filePath(QStringLiteral("absent.xml")), dir.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        QString loadMessage;
+        try {
+            xml::Document tree;
+            tree.load(path);
+        } catch (const xml::XmlError &e) {
+            loadMessage = e.message();
+        }
+        ASSERT_FALSE(loadMessage.isEmpty());
+        try {
+            readCentreDocument(path);
+            ADD_FAILURE() << "no error";
+        } catch (const xml::XmlError &e) {
+            EXPECT_EQ(e.message(), loadMessage);
         }
     }
 }
