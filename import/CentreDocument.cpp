@@ -6,6 +6,7 @@
 #include "platform/XmlStreamReader.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 namespace centre_import {
 
@@ -61,17 +62,33 @@ public:
         }
     }
 
-    CentreDocument finish() { return std::move(m_document); }
+    CentreDocument finish()
+    {
+        m_shared.clear();
+        return std::move(m_document);
+    }
 
 private:
     QString trimmed(const char *name) const { return trimControl(m_reader.attribute(name)); }
+
+    // The same, held once for all the records that give it: a centre's tens
+    // of thousands of subjects name a few hundred courses, and their names
+    // and short names repeat from course to course.
+    QString shared(const char *name)
+    {
+        QString text = trimmed(name);
+        if (const auto held = m_shared.constFind(text); held != m_shared.cend())
+            return *held;
+        m_shared.insert(text);
+        return text;
+    }
 
     void takeEntry()
     {
         switch (m_section) {
         case Section::Materies:
             if (m_reader.isNamed("MATERIA"))
-                m_document.materies.push_back({trimmed("codi"), trimmed("curs"), trimmed("descripcio"), trimmed("curta")});
+                m_document.materies.push_back({trimmed("codi"), shared("curs"), shared("descripcio"), shared("curta")});
             break;
         case Section::Activitats:
             if (m_reader.isNamed("ACTIVITAT"))
@@ -98,6 +115,7 @@ private:
 
     const xml::StreamReader &m_reader;
     CentreDocument m_document;
+    QSet<QString> m_shared;
     bool m_isCentre = false;
     Section m_section = Section::Other;
     bool m_inCurs = false;
