@@ -34,21 +34,19 @@ constexpr qsizetype kHeaderUpdateLimit = 32;   // only bytes of the fixed header
 
 } // namespace
 
-DbfFile::~DbfFile() { close(); }
-
 void DbfFile::open(const QString &path, Lock lockMode)
 {
     close();
     m_path = path;
     const QByteArray native = path.toLocal8Bit();
     m_writable = true;
-    m_fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
-    if (m_fd < 0 && (errno == EACCES || errno == EROFS)) {
+    m_handle = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    if (m_handle < 0 && (errno == EACCES || errno == EROFS)) {
         // A read-only table still opens; writing to it then fails with its own message.
         m_writable = false;
-        m_fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+        m_handle = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
     }
-    if (m_fd < 0)
+    if (m_handle < 0)
         fail(QT_TRANSLATE_NOOP("DbfFile", "abrir"), path, errno);
     lock(lockMode);
 }
@@ -58,11 +56,11 @@ void DbfFile::create(const QString &path)
     close();
     m_path = path;
     m_writable = true;
-    m_fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (m_fd < 0)
+    m_handle = ::open(path.toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (m_handle < 0)
         fail(QT_TRANSLATE_NOOP("DbfFile", "crear"), path, errno);
     lock(Lock::Exclusive);
-    if (::ftruncate(m_fd, 0) != 0) {
+    if (::ftruncate(m_handle, 0) != 0) {
         const int error = errno;
         close();
         fail(QT_TRANSLATE_NOOP("DbfFile", "crear"), path, error);
@@ -71,12 +69,12 @@ void DbfFile::create(const QString &path)
 
 void DbfFile::lock(Lock lockMode)
 {
-    const FileLockResult result = lockWholeFile(m_fd, lockMode == Lock::Exclusive, m_writable);
+    const FileLockResult result = lockWholeFile(m_handle, lockMode == Lock::Exclusive, m_writable);
     if (result == FileLockResult::Locked)
         return;
     const int error = errno;
-    ::close(m_fd);
-    m_fd = -1;
+    ::close(m_handle);
+    m_handle = -1;
     if (result == FileLockResult::HeldByAnother)
         throw TableInUseError(QCoreApplication::translate("DbfFile", "La tabla %1 está en uso por otro programa")
                                   .arg(winpath::toWindows(m_path)));
@@ -88,15 +86,15 @@ void DbfFile::close()
     if (m_headerPage)
         ::munmap(m_headerPage, kHeaderPageSize);
     m_headerPage = nullptr;
-    if (m_fd >= 0)
-        ::close(m_fd); // closing the file releases its lock
-    m_fd = -1;
+    if (m_handle >= 0)
+        ::close(m_handle); // closing the file releases its lock
+    m_handle = -1;
 }
 
 qint64 DbfFile::size() const
 {
     struct stat info {};
-    if (::fstat(m_fd, &info) != 0)
+    if (::fstat(m_handle, &info) != 0)
         fail(QT_TRANSLATE_NOOP("DbfFile", "leer"), m_path, errno);
     return info.st_size;
 }
@@ -105,7 +103,7 @@ qsizetype DbfFile::readInto(qint64 offset, char *data, qsizetype size) const
 {
     qsizetype done = 0;
     while (done < size) {
-        const ssize_t n = ::pread(m_fd, data + done, static_cast<size_t>(size - done), offset + done);
+        const ssize_t n = ::pread(m_handle, data + done, static_cast<size_t>(size - done), offset + done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -117,13 +115,6 @@ qsizetype DbfFile::readInto(qint64 offset, char *data, qsizetype size) const
     return done;
 }
 
-QByteArray DbfFile::readAt(qint64 offset, qsizetype size) const
-{
-    QByteArray data(size, Qt::Uninitialized);
-    data.truncate(readInto(offset, data.data(), size));
-    return data;
-}
-
 void DbfFile::writeAt(qint64 offset, const char *data, qsizetype size)
 {
     if (!m_writable)
@@ -132,7 +123,7 @@ void DbfFile::writeAt(qint64 offset, const char *data, qsizetype size)
                 .arg(winpath::toWindows(m_path)));
     qsizetype done = 0;
     while (done < size) {
-        const ssize_t n = ::pwrite(m_fd, data + done, static_cast<size_t>(size - done), offset + done);
+        const ssize_t n = ::pwrite(m_handle, data + done, static_cast<size_t>(size - done), offset + done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -144,7 +135,7 @@ void DbfFile::writeAt(qint64 offset, const char *data, qsizetype size)
 void DbfFile::updateHeader(const QByteArray &bytes)
 {
     if (m_writable && !m_headerPage) {
-        void *page = ::mmap(nullptr, kHeaderPageSize, PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, 0);
+        void *page = ::mmap(nullptr, kHeaderPageSize, PROT_READ | PROT_WRITE, MAP_SHARED, m_handle, 0);
         if (page != MAP_FAILED)
             m_headerPage = static_cast<char *>(page);
     }

@@ -20,3 +20,14 @@
 // writes it, a block at a time. Returns the reason (in Spanish) when it could
 // not be copied, nothing when it was.
 [[nodiscard]] std::optional<QString> copyWholeFile(const QString &from, const QString &to);
+
+// What appendToFile could not do: open the file, or write to it; and why.
+struct AppendFailure {
+    bool opening;
+    QString reason;
+};
+
+// Appends `bytes` to the file at `path`, made if missing, in one write, so
+// that they land whole after what is there even when another process appends
+// at the same time.
+[[nodiscard]] std::optional<AppendFailure> appendToFile(const QString &path, const QByteArray &bytes);
