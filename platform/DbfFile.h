@@ -36,6 +36,12 @@ public:
 
 private:
     void lock(Lock lock);
+    // The errors, in the same words on every system. `action` is what could
+    // not be done ("abrir", "leer"), `error` the system's code, read before
+    // anything else could change it.
+    [[noreturn]] static void fail(const char *action, const QString &path, int error);
+    [[noreturn]] static void inUse(const QString &path);
+    [[noreturn]] void readOnly() const;
 
     qintptr m_handle = -1; // the system's handle: a file descriptor, or a Windows HANDLE
     // On Linux, the first page, mapped shared once the header is rewritten: a

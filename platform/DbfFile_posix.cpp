@@ -1,9 +1,6 @@
 #include "platform/DbfFile.h"
 
-#include "platform/DbfError.h"
 #include "platform/FileLock.h"
-#include "platform/SystemReason.h"
-#include "platform/WinPath.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -18,16 +15,6 @@
 
 namespace dbf {
 namespace {
-
-// The error of a failed system call on a table: `action` is what could not be
-// done ("abrir", "leer"), `error` the errno value, read before anything else
-// could change it.
-[[noreturn]] void fail(const char *action, const QString &path, int error)
-{
-    throw DbfError(
-        QCoreApplication::translate("DbfFile", "No se puede %1 la tabla %2: %3")
-            .arg(QCoreApplication::translate("DbfFile", action), winpath::toWindows(path), systemReason(error)));
-}
 
 constexpr std::size_t kHeaderPageSize = 4096; // a multiple of every page size in use
 constexpr qsizetype kHeaderUpdateLimit = 32;   // only bytes of the fixed header are ever rewritten
@@ -76,8 +63,7 @@ void DbfFile::lock(Lock lockMode)
     ::close(m_handle);
     m_handle = -1;
     if (result == FileLockResult::HeldByAnother)
-        throw TableInUseError(QCoreApplication::translate("DbfFile", "La tabla %1 está en uso por otro programa")
-                                  .arg(winpath::toWindows(m_path)));
+        inUse(m_path);
     fail(QT_TRANSLATE_NOOP("DbfFile", "bloquear"), m_path, error);
 }
 
@@ -118,9 +104,7 @@ qsizetype DbfFile::readInto(qint64 offset, char *data, qsizetype size) const
 void DbfFile::writeAt(qint64 offset, const char *data, qsizetype size)
 {
     if (!m_writable)
-        throw DbfError(
-            QCoreApplication::translate("DbfFile", "No se puede escribir la tabla %1: el archivo es de solo lectura")
-                .arg(winpath::toWindows(m_path)));
+        readOnly();
     qsizetype done = 0;
     while (done < size) {
         const ssize_t n = ::pwrite(m_handle, data + done, static_cast<size_t>(size - done), offset + done);

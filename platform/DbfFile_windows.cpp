@@ -1,10 +1,8 @@
 #include "platform/DbfFile.h"
 
-#include "platform/DbfError.h"
 #include "platform/FileLock.h"
 #include "platform/NativePath.h"
 #include "platform/SystemReason.h"
-#include "platform/WinPath.h"
 
 #include <QCoreApplication>
 
@@ -14,22 +12,6 @@
 
 namespace dbf {
 namespace {
-
-// The error of a failed system call on a table: `action` is what could not be
-// done ("abrir", "leer"), `error` the system's code, read before anything else
-// could change it.
-[[noreturn]] void fail(const char *action, const QString &path, int error)
-{
-    throw DbfError(
-        QCoreApplication::translate("DbfFile", "No se puede %1 la tabla %2: %3")
-            .arg(QCoreApplication::translate("DbfFile", action), winpath::toWindows(path), systemReason(error)));
-}
-
-[[noreturn]] void inUse(const QString &path)
-{
-    throw TableInUseError(
-        QCoreApplication::translate("DbfFile", "La tabla %1 está en uso por otro programa").arg(winpath::toWindows(path)));
-}
 
 HANDLE handleOf(qintptr handle) { return reinterpret_cast<HANDLE>(handle); }
 
@@ -148,9 +130,7 @@ qsizetype DbfFile::readInto(qint64 offset, char *data, qsizetype size) const
 void DbfFile::writeAt(qint64 offset, const char *data, qsizetype size)
 {
     if (!m_writable)
-        throw DbfError(
-            QCoreApplication::translate("DbfFile", "No se puede escribir la tabla %1: el archivo es de solo lectura")
-                .arg(winpath::toWindows(m_path)));
+        readOnly();
     qsizetype done = 0;
     while (done < size) {
         OVERLAPPED position = at(offset + done);
