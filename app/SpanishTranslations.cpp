@@ -18,8 +18,12 @@ bool installQtTranslations(InterfaceLanguage language)
     const QString ours = QStringLiteral(":/translations/qtbase_supplement_%1.qm").arg(languageCode(language));
     if (QFile::exists(ours) && supplement.load(ours))
         QCoreApplication::installTranslator(&supplement);
-    if (!qtbase.load(QStringLiteral("qtbase_") + languageCode(language),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // Qt's catalogue: the one built into the program where it carries one (on
+    // Windows, where no Qt is installed beside it), else the system's.
+    const QString qtbaseName = QStringLiteral("qtbase_") + languageCode(language);
+    const QString builtIn = QStringLiteral(":/translations/") + qtbaseName + QStringLiteral(".qm");
+    if (!(QFile::exists(builtIn) ? qtbase.load(builtIn)
+                                 : qtbase.load(qtbaseName, QLibraryInfo::path(QLibraryInfo::TranslationsPath))))
         return false;
     return QCoreApplication::installTranslator(&qtbase);
 }

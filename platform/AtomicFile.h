@@ -22,14 +22,16 @@ public:
     bool commit();
     void cancel();
 
-    int handle() const { return m_fd; }
+    qintptr handle() const { return m_handle; }
     QString errorReason() const { return m_reason; }
 
 private:
+    // A name for the new file beside the target, most likely free.
+    QString temporaryBeside() const;
     bool fail(int error);
 
     QString m_path;   // the file replaced: a link's target, not the link
     QString m_temporary;
-    int m_fd = -1;
+    qintptr m_handle = -1; // the system's handle: a file descriptor, or a Windows HANDLE
     QString m_reason;
 };

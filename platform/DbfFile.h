@@ -23,7 +23,7 @@ public:
     // Creates (or empties) the file under an exclusive lock.
     void create(const QString &path);
     void close();
-    bool isOpen() const { return m_fd >= 0; }
+    bool isOpen() const { return m_handle >= 0; }
 
     qint64 size() const;
     // Reads up to `size` bytes at `offset` into `data` and returns how many it
@@ -36,11 +36,17 @@ public:
 
 private:
     void lock(Lock lock);
+    // The errors, in the same words on every system. `action` is what could
+    // not be done ("abrir", "leer"), `error` the system's code, read before
+    // anything else could change it.
+    [[noreturn]] static void fail(const char *action, const QString &path, int error);
+    [[noreturn]] static void inUse(const QString &path);
+    [[noreturn]] void readOnly() const;
 
-    int m_fd = -1;
-    // The first page, mapped shared once the header is rewritten: a store there
-    // reaches the OS's copy of the file, visible to every process, without a
-    // system call per post.
+    qintptr m_handle = -1; // the system's handle: a file descriptor, or a Windows HANDLE
+    // On Linux, the first page, mapped shared once the header is rewritten: a
+    // store there reaches the OS's copy of the file, visible to every process,
+    // without a system call per post.
     char *m_headerPage = nullptr;
     QString m_path;
     bool m_writable = false;

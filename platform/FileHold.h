@@ -27,7 +27,7 @@ public:
     Result hold(const QString &path);
 
 private:
-    int m_fd = -1;
+    qintptr m_handle = -1; // the system's handle: a file descriptor, or a Windows HANDLE
 };
 
 } // namespace dbf

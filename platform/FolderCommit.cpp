@@ -1,6 +1,7 @@
 #include "platform/FolderCommit.h"
 
 #include "platform/Error.h"
+#include "platform/FileMoves.h"
 #include "platform/StagingFolder.h"
 #include "platform/SystemReason.h"
 #include "platform/WholeFile.h"
@@ -12,10 +13,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace folder_commit {
 
@@ -55,14 +52,10 @@ struct Journal {
 // Puts what the file or folder holds (a folder: its entries) on the disk.
 void syncToDisk(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        fail(QCoreApplication::translate("FolderCommit", "No se puede abrir"), path, errno);
-    const bool synced = ::fsync(fd) == 0;
-    const int error = errno;
-    ::close(fd);
-    if (!synced)
-        fail(QCoreApplication::translate("FolderCommit", "No se puede guardar en el disco"), path, error);
+    if (const std::optional<FlushFailure> failure = flushToDisk(path))
+        fail(failure->opening ? QCoreApplication::translate("FolderCommit", "No se puede abrir")
+                              : QCoreApplication::translate("FolderCommit", "No se puede guardar en el disco"),
+             path, failure->error);
 }
 
 // The entry of `folder` named `name` whatever its letter case, as Windows
@@ -90,9 +83,9 @@ void move(const QString &from, const QString &to)
     const int rename = renameCount++;
     if (const auto &hook = beforeRenameHook())
         hook(rename);
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+    if (const int error = renameOnDisk(from, to))
         fail(QCoreApplication::translate("FolderCommit", "No se puede mover %1 a").arg(winpath::toWindows(from)), to,
-             errno);
+             error);
 }
 
 // Each move is done only as far as it is not done yet, so that a recovery
@@ -222,7 +215,7 @@ CommitResult commit(const CommitPlan &plan)
     // A backup only for a set that replaces something.
     if (!result.replaced.isEmpty()) {
         if (!QDir().mkpath(plan.backup))
-            fail(QCoreApplication::translate("FolderCommit", "No se puede crear la carpeta"), plan.backup, errno);
+            fail(QCoreApplication::translate("FolderCommit", "No se puede crear la carpeta"), plan.backup, lastSystemError());
         const bool described = std::any_of(result.replaced.cbegin(), result.replaced.cend(), [&](const QString &name) {
             return name.compare(plan.descriptionName, Qt::CaseInsensitive) == 0;
         });
@@ -235,7 +228,7 @@ CommitResult commit(const CommitPlan &plan)
         syncToDisk(plan.backup);
         const QString publishedIn = QFileInfo(plan.publishedBackup).absolutePath();
         if (!QDir().mkpath(publishedIn))
-            fail(QCoreApplication::translate("FolderCommit", "No se puede crear la carpeta"), publishedIn, errno);
+            fail(QCoreApplication::translate("FolderCommit", "No se puede crear la carpeta"), publishedIn, lastSystemError());
         syncToDisk(QFileInfo(publishedIn).absolutePath());
     }
     // The journal is written in the staging folder and moved in whole: a run
@@ -246,9 +239,9 @@ CommitResult commit(const CommitPlan &plan)
         throw Error(Error::Kind::Table, QCoreApplication::translate("FolderCommit", "No se puede escribir %1: %2")
                                             .arg(winpath::toWindows(journalPath(plan.folder)), *problem));
     syncToDisk(plan.staging);
-    if (::rename(QFile::encodeName(stagedJournal).constData(), QFile::encodeName(journalPath(plan.folder)).constData()) != 0)
+    if (const int error = renameOnDisk(stagedJournal, journalPath(plan.folder)))
         fail(QStringLiteral("No se puede mover %1 a").arg(winpath::toWindows(stagedJournal)), journalPath(plan.folder),
-             errno);
+             error);
     syncToDisk(plan.folder);
 
     // From here on the journal stands for the new set: if the program dies,

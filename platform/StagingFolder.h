@@ -4,7 +4,8 @@
 
 // A fresh, empty folder inside `parent` (so on the same file system, where
 // its files can later be renamed into `parent`), named "<prefix><random>".
-// The folder is held (a flock on it) while the object lives, so that another
+// The folder is held (a flock on it; on Windows, a file in it that no
+// other process can open) while the object lives, so that another
 // process's clean-up (removeAbandonedStagingFolders) leaves it alone; the
 // object removes it with whatever it holds when it goes, unless the folder
 // has been handed over by release().
@@ -22,7 +23,7 @@ public:
 
 private:
     QString m_path;
-    int m_fd = -1;
+    qintptr m_handle = -1; // the system's handle: a file descriptor, or a Windows HANDLE
     bool m_released = false;
 };
 

@@ -32,10 +32,21 @@ public:
     qint64 read(char *buffer, qint64 size);
 
 private:
-    int m_fd = -1;
+    qintptr m_handle = -1; // the system's file descriptor or handle; -1 when none is open
 };
 
 // Copies the file at `from` as the whole file at `to`, as writeWholeFile
 // writes it, a block at a time. Returns the reason (in Spanish) when it could
 // not be copied, nothing when it was.
 [[nodiscard]] std::optional<QString> copyWholeFile(const QString &from, const QString &to);
+
+// What appendToFile could not do: open the file, or write to it; and why.
+struct AppendFailure {
+    bool opening;
+    QString reason;
+};
+
+// Appends `bytes` to the file at `path`, made if missing, in one write, so
+// that they land whole after what is there even when another process appends
+// at the same time.
+[[nodiscard]] std::optional<AppendFailure> appendToFile(const QString &path, const QByteArray &bytes);

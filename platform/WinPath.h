@@ -30,6 +30,12 @@ QString toLocal(const QString &windowsPath);
 // program and its users do. On Windows the path as written.
 QString toWindows(const QString &localPath);
 
+// The local path of `relative` (the parts of a Windows path, separated by
+// either slash) below the local `folder`: each existing part found whatever
+// its letter case, and once a part is missing the rest keep their case; on
+// Windows as written.
+QString resolveBelow(QString folder, const QString &relative);
+
 // The local path of the file `name` in the Windows folder `folder`
 // ("C:\VTEMP" + "ASIGNOMT.DBF").
 QString fileInFolder(const QString &windowsFolder, const QString &name);

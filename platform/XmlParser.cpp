@@ -1,6 +1,7 @@
 #include "platform/XmlParser.h"
 
 #include "platform/WinPath.h"
+#include "platform/XmlCodePages.h"
 #include "platform/XmlAttributeEntities.h"
 #include "platform/XmlError.h"
 #include "platform/XmlReason.h"
@@ -84,7 +85,10 @@ void recordContextError(void *userData, xmlErrorPtr error)
 void initLibxml()
 {
     static std::once_flag once;
-    std::call_once(once, [] { xmlInitParser(); });
+    std::call_once(once, [] {
+        xmlInitParser();
+        registerXmlCodePages();
+    });
 }
 
 // Parses safely: no network, no external DTD or entity is loaded, entity

@@ -105,7 +105,7 @@ bool isWhole(const QString &path)
 QString shownPath(const winpath::WorkingFolder &workingFolder, const QString &localPath)
 {
     if (workingFolder.isMoved())
-        return localPath;
+        return QDir::toNativeSeparators(localPath); // as the system writes it: backslashes on Windows
     return working_folder::path + QStringLiteral("\\Copias\\") + QFileInfo(localPath).fileName();
 }
 

@@ -1541,6 +1541,10 @@ Sense finestres, per a scripts i servidors: transtarquoib-cli --help.
         <source>error del sistema %1 (%2)</source>
         <translation>error del sistema %1 (%2)</translation>
     </message>
+    <message>
+        <source>el nombre del archivo o de la carpeta no es válido</source>
+        <translation>el nom del fitxer o de la carpeta no és vàlid</translation>
+    </message>
 </context>
 <context>
     <name>TControlCursos</name>

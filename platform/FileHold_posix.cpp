@@ -13,8 +13,8 @@ namespace dbf {
 
 FileHold::~FileHold()
 {
-    if (m_fd >= 0)
-        ::close(m_fd); // closing the file releases its locks
+    if (m_handle >= 0)
+        ::close(m_handle); // closing the file releases its locks
 }
 
 FileHold::Result FileHold::hold(const QString &path)
@@ -34,9 +34,9 @@ FileHold::Result FileHold::hold(const QString &path)
         ::close(fd);
         return locked == FileLockResult::HeldByAnother ? Result::HeldByAnother : Result::Failed;
     }
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = fd;
+    if (m_handle >= 0)
+        ::close(m_handle);
+    m_handle = fd;
     return Result::Held;
 }
 

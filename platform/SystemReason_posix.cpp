@@ -53,3 +53,5 @@ QString systemReason(int error)
         .arg(error)
         .arg(QString::fromLocal8Bit(std::strerror(error)));
 }
+
+int lastSystemError() { return errno; }

@@ -7,8 +7,9 @@
 
 namespace dbf {
 
-FileLockResult lockWholeFile(int fd, bool exclusive, bool writable)
+FileLockResult lockWholeFile(qintptr handle, bool exclusive, bool writable)
 {
+    const int fd = int(handle);
     struct flock record {};
     record.l_type = exclusive && writable ? F_WRLCK : F_RDLCK;
     record.l_whence = SEEK_SET;

@@ -40,15 +40,15 @@ StagingFolder::StagingFolder(const QString &parent, const QString &prefix)
                                                 "No se puede crear una carpeta de trabajo provisional en %1: %2")
                         .arg(winpath::toWindows(parent), systemReason(errno)));
     m_path = QFile::decodeName(path);
-    m_fd = holdFolder(m_path);
+    m_handle = holdFolder(m_path);
 }
 
 StagingFolder::~StagingFolder()
 {
     if (!m_released)
         QDir(m_path).removeRecursively();
-    if (m_fd >= 0)
-        ::close(m_fd);
+    if (m_handle >= 0)
+        ::close(m_handle);
 }
 
 void StagingFolder::release() { m_released = true; }

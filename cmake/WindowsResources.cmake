@@ -1,0 +1,16 @@
+# Gives a Windows program its version information and, when `icon` names an
+# .ico file, its icon, through a resource script made from windows-version.rc.in.
+function(add_windows_resources target description icon)
+  set(WINDOWS_NAME ${target})
+  set(WINDOWS_DESCRIPTION ${description})
+  set(WINDOWS_ICON_LINE "")
+  if(icon)
+    set(WINDOWS_ICON_LINE "1 ICON \"${icon}\"")
+  endif()
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/windows-version.rc.in ${rc} @ONLY)
+  target_sources(${target} PRIVATE ${rc})
+  if(icon)
+    set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${icon})
+  endif()
+endfunction()

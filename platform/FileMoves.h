@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The steps of an all-or-nothing replacement that each system does its own
+// way. A failure carries the system's code (see systemReason).
+
+struct FlushFailure {
+    bool opening; // the file could not be opened; else not written out
+    int error;
+};
+
+// Puts what the file or folder at `path` holds (a folder: its entries) on the disk.
+std::optional<FlushFailure> flushToDisk(const QString &path);
+
+// Renames `from` to `to` on one disk, replacing a file of that name, so that
+// the rename is on the disk once it returns or with the folder's next flush.
+// A link is moved as a link. Returns 0 when done, else the system's code.
+int renameOnDisk(const QString &from, const QString &to);

@@ -1,0 +1,3 @@
+#include "platform/XmlCodePages.h"
+
+void registerXmlCodePages() {}
