@@ -6,13 +6,13 @@
 #include "run/WorkingFolder.h"
 #include "import/CompareSets.h"
 #include "import/Cursos/TControlCursos.h"
+#include "platform/ConsoleText.h"
 #include "platform/WinPath.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
 #include <optional>
-#include <unistd.h>
 
 using centre_import::TControlCursos;
 
@@ -34,8 +34,7 @@ void printError(const QString &text)
 {
     QString shown = text;
     shown.replace(QLatin1String("\n\r"), QLatin1String("\n"));
-    std::fputs(qPrintable(shown + QLatin1Char('\n')), stderr);
-    std::fflush(stderr);
+    writeConsoleText(stderr, shown + QLatin1Char('\n'));
 }
 
 void printFailure(const QString &message)
@@ -45,7 +44,7 @@ void printFailure(const QString &message)
 
 CommandLineInteraction::CommandLineInteraction(Answers answers)
     : m_answers(std::move(answers))
-    , m_terminal(isatty(fileno(stderr)) != 0)
+    , m_terminal(isConsole(stderr))
 {
 }
 

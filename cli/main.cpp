@@ -4,6 +4,7 @@
 #include "cli/PathProblem.h"
 #include "run/InterfaceLanguage.h"
 #include "run/WorkingFolderRecovery.h"
+#include "platform/ConsoleText.h"
 #include "platform/Error.h"
 #include "platform/FileSizeSignal.h"
 #include "platform/WinPath.h"
@@ -23,7 +24,7 @@ int exitWith(ExitStatus status)
 
 void printOut(const QString &text)
 {
-    std::fputs(qPrintable(text + QLatin1Char('\n')), stdout);
+    writeConsoleText(stdout, text + QLatin1Char('\n'));
 }
 
 // The working folder named by --carpeta, refused before any run with the

@@ -1,0 +1,32 @@
+#include "platform/ConsoleText.h"
+
+#include <io.h>
+#include <windows.h>
+
+namespace {
+
+HANDLE consoleOf(std::FILE *stream)
+{
+    const HANDLE handle = HANDLE(_get_osfhandle(_fileno(stream)));
+    DWORD mode = 0;
+    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
+}
+
+} // namespace
+
+void writeConsoleText(std::FILE *stream, const QString &text)
+{
+    std::fflush(stream);
+    if (const HANDLE console = consoleOf(stream)) {
+        DWORD written = 0;
+        WriteConsoleW(console, reinterpret_cast<const wchar_t *>(text.utf16()), DWORD(text.size()), &written, nullptr);
+        return;
+    }
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fflush(stream);
+}
+
+bool isConsole(std::FILE *stream)
+{
+    return consoleOf(stream) != nullptr;
+}
