@@ -2,12 +2,12 @@
 
 #include "cli/CheckOutcome.h"
 #include "cli/CommandRun.h"
-#include "cli/PathProblem.h"
 #include "run/Backups.h"
 #include "run/MainFormState.h"
 #include "run/WorkingFolder.h"
 #include "import/ImportedTables.h"
 #include "export/TimetableExport.h"
+#include "platform/PathCheck.h"
 #include "platform/WholeFile.h"
 #include "platform/WinPath.h"
 
@@ -31,10 +31,10 @@ bool isUnmatchedCode(const RunWarning &warning)
 // folder, into it: what its look-ups did not find, and its warnings of them.
 std::optional<QJsonObject> unmatchedCodes(CommandReport &report, const QString &solution, const QString &folder)
 {
-    if (const int error = pathError(solution, PathKind::File)) {
+    if (const PathProblem problem = pathProblem(solution, PathKind::File)) {
         failCommand(report, ExitStatus::Failed,
                     QCoreApplication::translate("ComprobarCommand", "No se puede leer la solución %1: %2")
-                        .arg(solution, pathErrorText(error)));
+                        .arg(solution, pathProblemText(problem)));
         return std::nullopt;
     }
     QFile copy(solution);

@@ -1,9 +1,9 @@
 #include "cli/LevelsFile.h"
 
-#include "cli/PathProblem.h"
 #include "run/Trimming.h"
 #include "import/TableLayouts.h"
 #include "platform/FieldDef.h"
+#include "platform/PathCheck.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -182,9 +182,9 @@ QString LevelsFileError::message() const
 
 QHash<QString, LevelAnswer> readLevelsFile(const QString &localPath)
 {
-    if (const int error = pathError(localPath, PathKind::File))
+    if (const PathProblem problem = pathProblem(localPath, PathKind::File))
         throw LevelsFileError(QCoreApplication::translate("LevelsFile", "No se puede leer el archivo de niveles %1: %2")
-                                  .arg(localPath, pathErrorText(error)));
+                                  .arg(localPath, pathProblemText(problem)));
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly))
         throw LevelsFileError(QCoreApplication::translate("LevelsFile", "No se puede leer el archivo de niveles %1: %2")

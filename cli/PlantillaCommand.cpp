@@ -4,13 +4,14 @@
 #include "cli/KeptAnswers.h"
 #include "cli/LevelsTemplate.h"
 #include "cli/PathProblem.h"
+#include "platform/PathCheck.h"
+#include "platform/SystemReason.h"
 #include "platform/WholeFile.h"
 #include "import/CentreDocument.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -30,13 +31,13 @@ void writeTemplate(const QByteArray &bytes, const QString &path)
         const auto size = std::size_t(bytes.size());
         if (std::fwrite(bytes.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0)
             cannotWriteTemplate(QCoreApplication::translate("PlantillaCommand", "en la salida estándar"),
-                                pathErrorText(errno));
+                                systemReason(lastSystemError()));
         return;
     }
     const QString folder = QFileInfo(path).absolutePath();
-    if (const int error = pathError(folder, PathKind::Folder))
+    if (const PathProblem problem = pathProblem(folder, PathKind::Folder))
         cannotWriteTemplate(path, QCoreApplication::translate("PlantillaCommand", "la carpeta %1: %2")
-                                      .arg(folder, pathErrorText(error)));
+                                      .arg(folder, pathProblemText(problem)));
     if (const std::optional<QString> problem = writeWholeFile(path, bytes))
         cannotWriteTemplate(path, *problem);
 }
@@ -76,7 +77,7 @@ void PlantillaCommand::readArguments(const QStringList &arguments, CommandOption
 CommandReport PlantillaCommand::run(const CommandOptions &options) const
 {
     CommandReport report = newReport();
-    if (pathError(options.target, PathKind::File) != 0) {
+    if (pathProblem(options.target, PathKind::File)) {
         failCommand(report, ExitStatus::Failed, unusableFileText(options.target));
         return report;
     }

@@ -1,10 +1,10 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandLineInteraction.h"
 #include "cli/LevelsFile.h"
-#include "cli/PathProblem.h"
 #include "run/InterfaceLanguage.h"
 #include "run/WorkingFolderRecovery.h"
 #include "platform/ConsoleText.h"
+#include "platform/PathCheck.h"
 #include "platform/Error.h"
 #include "platform/FileSizeSignal.h"
 #include "platform/WinPath.h"
@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 
-#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -31,13 +30,13 @@ void printOut(const QString &text)
 // cause: a path too long for the system is not a missing folder.
 QString workingFolderProblem(const QString &folder)
 {
-    const int error = pathError(folder, PathKind::Folder);
-    if (error == 0)
+    const PathProblem problem = pathProblem(folder, PathKind::Folder);
+    if (!problem)
         return {};
-    if (error == ENOENT)
+    if (problem.kind == PathProblem::Kind::Missing)
         return QCoreApplication::translate("CliMain", "no existe la carpeta de trabajo %1").arg(folder);
     return QCoreApplication::translate("CliMain", "no se puede usar la carpeta de trabajo %1: %2")
-        .arg(folder, pathErrorText(error));
+        .arg(folder, pathProblemText(problem));
 }
 
 } // namespace
