@@ -3,11 +3,10 @@
 #include "import/ImportedTables.h"
 #include "platform/Dbf.h"
 #include "platform/DbfError.h"
+#include "platform/FirstRowIndex.h"
 #include "platform/WinPath.h"
 
-#include <QHash>
-
-#include <vector>
+#include <deque>
 
 namespace centre_import {
 
@@ -42,32 +41,34 @@ void note(QList<CodeChanges::Entry> &shown, CodeChanges::Entry entry)
 
 CodeChanges compareTable(const QString &earlierFolder, const QString &laterFolder, const ImportedTable &named)
 {
+    // The first row of each code, as every look-up finds it: the codes in
+    // the order met, and what is known of each at the same position. A
+    // table of a large centre has tens of thousands of rows, read while the
+    // import's own summary is still held.
     struct Entry {
-        QString codi, name;
+        QString name;
         bool earlier = false; // of the earlier set
         bool later = false;   // met in the later set
     };
-    std::vector<Entry> entries;
-    QHash<QString, qsizetype> byCode; // the first row of a code, as every look-up finds it
+    dbf::KeyPositions codes;
+    std::deque<Entry> entries;
     readRows(earlierFolder, named, [&](const QString &code, const QString &name) {
-        if (!byCode.contains(code)) {
-            byCode.insert(code, qsizetype(entries.size()));
-            entries.push_back({code, name, true, false});
-        }
+        if (codes.add(code))
+            entries.push_back({name, true, false});
     });
 
     CodeChanges changes;
     changes.table = named.name;
     readRows(laterFolder, named, [&](const QString &code, const QString &name) {
-        const auto found = byCode.constFind(code);
-        if (found == byCode.cend()) {
-            byCode.insert(code, qsizetype(entries.size()));
-            entries.push_back({code, name, false, true});
+        const qsizetype found = codes.find(code);
+        if (found < 0) {
+            codes.add(code);
+            entries.push_back({name, false, true});
             ++changes.added;
             note(changes.firstAdded, {code, name, {}});
             return;
         }
-        Entry &entry = entries[std::size_t(*found)];
+        Entry &entry = entries[std::size_t(found)];
         if (entry.later)
             return; // a later row of the same code
         entry.later = true;
@@ -76,10 +77,11 @@ CodeChanges compareTable(const QString &earlierFolder, const QString &laterFolde
             note(changes.firstRenamed, {code, name, entry.name});
         }
     });
-    for (const Entry &entry : entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry &entry = entries[i];
         if (entry.earlier && !entry.later) {
             ++changes.gone;
-            note(changes.firstGone, {entry.codi, entry.name, {}});
+            note(changes.firstGone, {codes.key(qsizetype(i)), entry.name, {}});
         }
     }
     return changes;

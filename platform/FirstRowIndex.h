@@ -25,6 +25,7 @@ public:
     // Gives `key` the next position; false when it already has one.
     bool add(const QString &key);
     qsizetype size() const { return qsizetype(m_keys.size()); }
+    const QString &key(qsizetype position) const { return m_keys[std::size_t(position)]; }
 
 private:
     struct Slot {
