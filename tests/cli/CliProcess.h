@@ -38,8 +38,13 @@ inline Result run(const QStringList &arguments, const QString &workingDirectory 
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workingDirectory);
-    if (childSetup)
+    if (childSetup) {
+#ifdef Q_OS_UNIX
         process.setChildProcessModifier(childSetup);
+#else
+        throw std::logic_error("setting the child up before it starts needs Linux");
+#endif
+    }
     process.start(QStringLiteral(TRANSTARQUOIB_CLI), arguments);
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
         throw std::runtime_error("transtarquoib-cli did not end normally: " + process.errorString().toStdString());

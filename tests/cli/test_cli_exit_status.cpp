@@ -7,7 +7,10 @@
 
 #include <csignal>
 
+// A file-size limit for the child only on Linux.
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -124,8 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "no existe"}),
     [](const testing::TestParamInfo<StatusCase> &info) { return std::string(info.param.name); });
 
-// Status 5 needs another program holding a table, which no argument can say.
-TEST(ExitStatusWithAHeldTable, IsFiveAndNothingIsTouched)
+// Status 5 needs another program holding a table, which no argument can say:
+// locked (LockFile on Windows), or on Windows opened with share mode 0, as the
+// timetabling program's table engine holds a table it has open.
+class ExitStatusWithAHeldTable : public testing::TestWithParam<LockHolder::Kind> {};
+
+TEST_P(ExitStatusWithAHeldTable, IsFiveAndNothingIsTouched)
 {
     TempWinePrefix prefix;
     QFile table(prefix.vtempFile(QStringLiteral("PROFT.DBF")));
@@ -133,16 +140,24 @@ TEST(ExitStatusWithAHeldTable, IsFiveAndNothingIsTouched)
     table.write("the timetabling program's copy");
     table.close();
     const auto before = snapshotFolder(prefix.vtemp());
-    const LockHolder holder(table.fileName(), LockHolder::Kind::RecordExclusive);
-    ASSERT_TRUE(holder.holding());
-
-    const cli::Result result =
-        cli::run({"exportar", cli::data("centre.xml"), "--niveles", cli::data("niveles.csv"), "--sin-lineas"});
+    cli::Result result;
+    {
+        const LockHolder holder(table.fileName(), GetParam());
+        ASSERT_TRUE(holder.holding());
+        result = cli::run({"exportar", cli::data("centre.xml"), "--niveles", cli::data("niveles.csv"), "--sin-lineas"});
+    }
     EXPECT_EQ(result.status, 5) << result.err.toStdString();
     EXPECT_TRUE(result.err.contains(QStringLiteral("PROFT"))) << result.err.toStdString();
     EXPECT_TRUE(snapshotFolder(prefix.vtemp()) == before) << "a table was written, replaced or deleted";
 }
 
+INSTANTIATE_TEST_SUITE_P(Holds, ExitStatusWithAHeldTable,
+                         testing::Values(LockHolder::Kind::RecordExclusive, LockHolder::Kind::FlockExclusive),
+                         [](const testing::TestParamInfo<LockHolder::Kind> &info) {
+                             return std::string(lockKindName(info.param));
+                         });
+
+#ifndef _WIN32
 // Past the file-size limit (ulimit -f) a table's write fails: the command
 // ends with the table layer's error and status 1, as the window reports it,
 // instead of being killed by SIGXFSZ with the table half written and no word.
@@ -160,5 +175,6 @@ TEST(ExitStatusPastTheFileSizeLimit, IsOneWithTheTablesError)
         << result.err.toStdString();
     EXPECT_FALSE(result.err.contains(QStringLiteral("Proceso finalizado")));
 }
+#endif
 
 } // namespace

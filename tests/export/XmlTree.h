@@ -3,9 +3,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include "tests/support/DebianPython.h"
 
 #include <stdexcept>
 #include <vector>
@@ -16,12 +17,11 @@ namespace xmltree {
 
 inline QJsonObject read(const QString &path)
 {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TESTS_SOURCE_DIR "/export/xml_tree.py"), path});
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        throw std::runtime_error("python could not read " + path.toStdString() + ": "
-                                 + p.readAllStandardError().toStdString());
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    const debian_python::Result python = debian_python::run(
+        {debian_python::linuxPath(QStringLiteral(TESTS_SOURCE_DIR "/export/xml_tree.py")), debian_python::linuxPath(path)});
+    if (!python.ran || python.status != 0)
+        throw std::runtime_error("python could not read " + path.toStdString() + ": " + python.err.toStdString());
+    return QJsonDocument::fromJson(python.out).object();
 }
 
 inline QJsonObject element(const QString &tag, const QJsonArray &attributes, const QJsonArray &children = {})

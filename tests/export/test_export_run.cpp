@@ -7,13 +7,13 @@
 #include "tests/export/ExportFolder.h"
 #include "tests/export/SolucFixture.h"
 #include "tests/export/XmlTree.h"
+#include "tests/support/DebianPython.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/ScriptedInteraction.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -427,13 +427,12 @@ TEST_P(SolucFromAnotherEngine, ReadsTheSame)
                              QJsonArray{0, 2, "XYZ", "2ESO-B", "LAB", "CAS1", ""},
                              QJsonArray{2, 3, "XYZ", "2ESO-B", "LAB", "CAS1", "GUÀRDIA"},
                              QJsonArray{3, 1, "ABC", "", "", "", ""}};
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"), QString::fromUtf8(GetParam().script),
-                  winpath::fileInFolder(QStringLiteral("C:\\VTEMP"), QStringLiteral("SOLUC.DBF")),
-                  QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Compact))});
-    ASSERT_TRUE(python.waitForFinished(60000));
-    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const debian_python::Result python = debian_python::run(
+        {QStringLiteral("-c"), QString::fromUtf8(GetParam().script),
+         debian_python::linuxPath(winpath::fileInFolder(QStringLiteral("C:\\VTEMP"), QStringLiteral("SOLUC.DBF"))),
+         QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Compact))});
+    ASSERT_TRUE(python.ran);
+    ASSERT_EQ(python.status, 0) << python.err.toStdString();
 
     MainFormState form;
     ScriptedInteraction ui;

@@ -17,7 +17,6 @@
 #include "platform/SystemReason.h"
 #include "tests/support/CentreDocuments.h"
 #include "tests/support/FileBytes.h"
-#include "tests/support/FileSizeLimit.h"
 #include "tests/support/FolderSnapshot.h"
 #include "tests/support/LockHolder.h"
 #include "tests/support/MdxReader.h"
@@ -34,10 +33,16 @@
 
 #include <gtest/gtest.h>
 
+// A file-size limit makes writes fail midway, and fork() gives the runs to
+// kill: both only on Linux.
+#ifndef _WIN32
+#include "tests/support/FileSizeLimit.h"
+
 #include <csignal>
 
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace centre_import;
 using Answer = UserInteraction::Answer;
@@ -250,8 +255,10 @@ TEST(AllOrNothingImport, FailedRenameAddsNoBackup)
 // ---------------------------------------------------------------------------
 // Runs that do not finish leave the folder as it was.
 
+#ifndef _WIN32
 // The limit of the case that sets one, lifted once its run has ended.
 std::optional<FileSizeLimit> sizeLimit;
+#endif
 
 struct UnfinishedCase {
     const char *name;
@@ -277,7 +284,9 @@ TEST_P(UnfinishedImport, LeavesTheWorkingFolderByteForByte)
         BExportarClick(form, ui);
     } catch (const Error &) {
     }
+#ifndef _WIN32
     sizeLimit.reset();
+#endif
     EXPECT_FALSE(ui.messages().contains(QStringLiteral("Proceso finalizado")));
     EXPECT_NE(form.ResultadoTransformacion, 1);
     EXPECT_TRUE(snapshotFolder(prefix.vtemp()) == before) << "a file was written, replaced, created or deleted";
@@ -295,6 +304,7 @@ const UnfinishedCase unfinishedCases[] = {
          ui.answers = {Answer::No, Answer::No};
          ui.cursosPasses = {[](TControlCursos &d) { d.pressOk(); }, [](TControlCursos &d) { d.pressForcedExit(); }};
      }},
+#ifndef _WIN32
     {"FileSizeLimitMidStaging",
      [](ScriptedInteraction &ui) {
          ui.cursosPasses = {[](TControlCursos &d) {
@@ -304,12 +314,14 @@ const UnfinishedCase unfinishedCases[] = {
          }};
          ui.answers = {Answer::Yes, Answer::Yes};
      }},
+#endif
     {"CancelledFileDialog", [](ScriptedInteraction &ui) { ui.fileChoices = {std::nullopt}; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, UnfinishedImport, testing::ValuesIn(unfinishedCases),
                          [](const testing::TestParamInfo<UnfinishedCase> &info) { return std::string(info.param.name); });
 
+#ifndef _WIN32
 // The very first write of a run (CURSOST2 copied into the staging folder)
 // says why it failed, as every later one does.
 TEST(AllOrNothingImport, FailedFirstWriteSaysWhy)
@@ -333,6 +345,7 @@ TEST(AllOrNothingImport, FailedFirstWriteSaysWhy)
     EXPECT_TRUE(message.endsWith(systemReason(EFBIG))) << message.toStdString();
     EXPECT_EQ(snapshotFolder(prefix.vtemp()), before);
 }
+#endif
 
 // ---------------------------------------------------------------------------
 // The hold: no other program takes a file of the set while the dialog waits.
@@ -406,6 +419,7 @@ TEST(AllOrNothingImport, HeldIndexRefusesTheRunBeforeAnythingIsTouched)
     EXPECT_EQ(snapshotFolder(prefix.vtemp()), before);
 }
 
+#ifndef _WIN32
 // ---------------------------------------------------------------------------
 // Killed runs: the folder afterwards, once the next start has recovered it,
 // holds exactly the old set or exactly the new one.
@@ -601,5 +615,7 @@ TEST(KilledImport, AtRandomMomentsEndsWhollyOldOrWhollyNew)
     }
     std::printf("killed imports: %d ended old, %d new, %d mixed\n", old, renewed, trials - old - renewed);
 }
+
+#endif
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "platform/Dbf.h"
 #include "platform/FieldDef.h"
+#include "tests/support/DebianPython.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TempWinePrefix.h"
 
 #include <QFile>
-#include <QProcess>
 
 #include <functional>
 
@@ -48,10 +48,10 @@ with t[1] as r:
     dbf.delete(r)
 t.close()
 )";
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
-    EXPECT_TRUE(python.waitForFinished(60000));
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const debian_python::Result python =
+        debian_python::run({QStringLiteral("-c"), QString::fromUtf8(script), debian_python::linuxPath(path)});
+    EXPECT_TRUE(python.ran);
+    EXPECT_EQ(python.status, 0) << python.err.toStdString();
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll();

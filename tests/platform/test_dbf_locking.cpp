@@ -6,14 +6,19 @@
 
 #include <gtest/gtest.h>
 
+// A second instance of our table layer in another process comes from fork():
+// those cases are Linux's alone.
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using dbf::DbfError;
 using dbf::Table;
 
 namespace {
 
+#ifndef _WIN32
 // Another program: a child process that tries to open the table and exits
 // with 0 when it could, 1 when it got an error, 2 on anything else.
 int openInAnotherProcess(bool exclusive)
@@ -74,6 +79,7 @@ private:
     pid_t m_pid = -1;
     int m_release = -1;
 };
+#endif
 
 class DbfLocking : public testing::Test {
 protected:
@@ -88,6 +94,7 @@ protected:
 
 } // namespace
 
+#ifndef _WIN32
 TEST_F(DbfLocking, AnotherProcessHoldingTheTableBlocksOpens)
 {
     struct Case {
@@ -130,11 +137,20 @@ TEST_F(DbfLocking, AnExclusiveTableIsHeldUntilClosed)
     creator.fieldDefs() = {{QStringLiteral("ABREV"), dbf::FieldType::String, 10}};
     EXPECT_THROW(creator.createTable(), DbfError);
 }
+#endif
 
 // What other programs hold, as they lock files on Linux: an exclusive open is
 // refused whatever the lock, a shared open only by a lock that excludes
 // readers. The flock cases are why the table layer takes a flock lock as well
 // as its record lock: record locks do not see flock locks.
+// On Windows the shared whole-file hold is an open that lets others only
+// read, and a shared open of ours asks to write as well.
+#ifdef _WIN32
+constexpr bool kSharedOpenBesideAReader = false;
+#else
+constexpr bool kSharedOpenBesideAReader = true;
+#endif
+
 struct ForeignLockCase {
     LockHolder::Kind kind;
     bool sharedOpens;
@@ -174,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DbfForeignLock,
                                          ForeignLockCase{LockHolder::Kind::RecordShared, true},
                                          ForeignLockCase{LockHolder::Kind::RecordPastTheEnd, false},
                                          ForeignLockCase{LockHolder::Kind::FlockExclusive, false},
-                                         ForeignLockCase{LockHolder::Kind::FlockShared, true}),
+                                         ForeignLockCase{LockHolder::Kind::FlockShared, kSharedOpenBesideAReader}),
                          [](const testing::TestParamInfo<ForeignLockCase> &info) {
                              return std::string(lockKindName(info.param.kind));
                          });

@@ -15,8 +15,11 @@
 
 #include <csignal>
 
+// Links and killing a commit with fork(): Linux only.
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -139,6 +142,7 @@ TEST(FolderCommit, NothingToReplaceMakesNoBackup)
     EXPECT_EQ(contentsOf(sets.folder), sets.withUntouched(sets.oldSet));
 }
 
+#ifndef _WIN32
 TEST(FolderCommit, LinkIsReplacedNotItsTarget)
 {
     Sets sets;
@@ -153,6 +157,7 @@ TEST(FolderCommit, LinkIsReplacedNotItsTarget)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("linked table"));
 }
+#endif
 
 TEST(FolderCommit, UnreadableJournalIsDropped)
 {
@@ -167,6 +172,7 @@ TEST(FolderCommit, UnreadableJournalIsDropped)
 // backup's publishing: eight renames.
 constexpr int kRenames = 8;
 
+#ifndef _WIN32
 class KilledCommit : public testing::TestWithParam<int> {};
 
 // A child commits and is killed just before rename `k`; the next start's
@@ -204,6 +210,7 @@ TEST_P(KilledCommit, RecoveryFinishesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachRename, KilledCommit, testing::Range(0, kRenames + 1));
+#endif
 
 class FailedRename : public testing::TestWithParam<int> {};
 

@@ -5,17 +5,21 @@
 #include "platform/XmlError.h"
 #include "platform/XmlStreamWriter.h"
 
+#include "tests/support/DebianPython.h"
 #include "tests/support/FailedWholeFileWrite.h"
 #include "tests/support/FileBytes.h"
-#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
+
+// A full disk is a file-size limit, which only Linux sets for a test.
+#ifndef _WIN32
+#include "tests/support/FileSizeLimit.h"
+#endif
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -55,12 +59,11 @@ print(json.dumps(tree(ET.parse(sys.argv[1]).getroot())))
 
 QJsonObject readWithPython(const QString &path)
 {
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(pythonTreeScript), path});
-    if (!python.waitForFinished(60000) || python.exitCode() != 0)
-        throw std::runtime_error("python could not read " + path.toStdString() + ": "
-                                 + python.readAllStandardError().toStdString());
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    const debian_python::Result python = debian_python::run(
+        {QStringLiteral("-c"), QString::fromUtf8(pythonTreeScript), debian_python::linuxPath(path)});
+    if (!python.ran || python.status != 0)
+        throw std::runtime_error("python could not read " + path.toStdString() + ": " + python.err.toStdString());
+    return QJsonDocument::fromJson(python.out).object();
 }
 
 // What python must read back for a tree we wrote: no text anywhere.
@@ -226,12 +229,14 @@ TEST(StreamWriter, FailureLeavesTheOlderFileWhole)
          },
          false},
         {"element left open", [](StreamWriter &w) { w.startElement(QStringLiteral("HORARI")); w.commit(); }, false},
+#ifndef _WIN32
         {"disk full midway",
          [](StreamWriter &w) {
              stream(w, manySessions(kSeveralBlocks));
              w.commit();
          },
          true},
+#endif
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,9 +244,11 @@ TEST(StreamWriter, FailureLeavesTheOlderFileWhole)
         const QString path = dir.filePath(QStringLiteral("SolucioHorari.xml"));
         writeFileBytes(path, older);
         try {
+#ifndef _WIN32
             std::optional<FileSizeLimit> limit;
             if (c.limitSize)
                 limit.emplace(64 * 1024 + 100);
+#endif
             StreamWriter writer(path);
             c.write(writer);
             ADD_FAILURE() << "no error";

@@ -5,13 +5,13 @@
 #include <QMap>
 #include <QString>
 
-#include <sys/stat.h>
+#include "tests/support/FileIdentity.h"
 
-// Every file of a folder with its bytes and inode: equal snapshots mean that
-// nothing was written, replaced, created or deleted in between.
+// Every file of a folder with its bytes and identity: equal snapshots mean
+// that nothing was written, replaced, created or deleted in between.
 struct FileState {
     QByteArray bytes;
-    ino_t inode = 0;
+    quint64 identity = 0;
     bool operator==(const FileState &) const = default;
 };
 
@@ -21,9 +21,8 @@ inline QMap<QString, FileState> snapshotFolder(const QString &folder)
     for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
         const QString path = folder + QLatin1Char('/') + name;
         QFile file(path);
-        struct stat info {};
-        if (file.open(QIODevice::ReadOnly) && ::stat(QFile::encodeName(path).constData(), &info) == 0)
-            files.insert(name, {file.readAll(), info.st_ino});
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(name, {file.readAll(), fileIdentity(path)});
     }
     return files;
 }

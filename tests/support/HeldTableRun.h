@@ -50,9 +50,13 @@ inline void expectRefusedWhileHeld(const std::function<void(MainFormState &, Scr
     std::vector<QMap<QString, FileState>> before;
     for (const QString &folder : watched)
         before.push_back(snapshotFolder(folder));
-    const LockHolder holder(vtemp + QLatin1Char('/') + QLatin1String(held.table) + QStringLiteral(".DBF"), held.kind);
-    ASSERT_TRUE(holder.holding());
-    expectRefusedForHeldTable(run, file, held.table);
+    {
+        const LockHolder holder(vtemp + QLatin1Char('/') + QLatin1String(held.table) + QStringLiteral(".DBF"), held.kind);
+        ASSERT_TRUE(holder.holding());
+        expectRefusedForHeldTable(run, file, held.table);
+    }
+    // Looked at once the holder has let go: on Windows a file held with share
+    // mode 0 cannot even be read.
     for (qsizetype i = 0; i < watched.size(); ++i)
         EXPECT_TRUE(snapshotFolder(watched[i]) == before[std::size_t(i)])
             << "a file in " << watched[i].toStdString() << " was written, replaced, created or deleted";

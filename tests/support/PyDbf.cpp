@@ -1,20 +1,20 @@
 #include "tests/support/PyDbf.h"
 
+#include "tests/support/DebianPython.h"
+
 #include <QJsonDocument>
-#include <QProcess>
 
 #include <stdexcept>
 
 QJsonObject readWithPythonDbf(const QString &dbfPath)
 {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral(TESTS_SOURCE_DIR "/support/dbf_dump.py"), dbfPath});
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        throw std::runtime_error("python3-dbf could not read " + dbfPath.toStdString() + ": "
-                                 + p.readAllStandardError().toStdString());
+    const debian_python::Result python = debian_python::run(
+        {debian_python::linuxPath(QStringLiteral(TESTS_SOURCE_DIR "/support/dbf_dump.py")),
+         debian_python::linuxPath(dbfPath)});
+    if (!python.ran || python.status != 0)
+        throw std::runtime_error("python3-dbf could not read " + dbfPath.toStdString() + ": " + python.err.toStdString());
     QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(p.readAllStandardOutput(), &err);
+    const QJsonDocument doc = QJsonDocument::fromJson(python.out, &err);
     if (err.error != QJsonParseError::NoError)
         throw std::runtime_error("bad output from dbf_dump.py: " + err.errorString().toStdString());
     return doc.object();

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QProcess;
+
 #include <optional>
 
 // Whether a Windows program under Wine could take a file as a dBase engine
@@ -11,6 +13,7 @@
 // prefix of its own, never the test's WINEPREFIX (a temporary folder that is no
 // prefix at all), and reaches the file through drive Z:, the Linux root.
 //
+// A Windows test program runs the probe itself, directly. On Linux
 // scripts/wine-check provides the probe: TRANSTARQUOIB_LOCK_PROBE names the
 // cross-compiled lockprobe.exe, TRANSTARQUOIB_PROBE_WINEPREFIX a prefix already
 // set up, TRANSTARQUOIB_WINE the wine64 to run (else the one on the PATH or in
@@ -22,3 +25,6 @@ std::optional<bool> windowsProgramCanLock(const QString &localPath);
 // What windowsProgramCanLock lacks to answer, for a test's skip message;
 // empty when the probe is available.
 QString wineLockProbeMissing();
+
+// Starts the probe on the file, as this system runs a Windows program.
+void startLockProbe(QProcess &probe, const QString &localPath);

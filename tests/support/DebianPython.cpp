@@ -1,0 +1,25 @@
+#include "tests/support/DebianPython.h"
+
+#include <QProcess>
+
+namespace debian_python {
+
+Result run(const QStringList &arguments, int timeoutMs)
+{
+    QProcess process;
+    process.start(program(), arguments);
+    Result result;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        result.err = "did not start or end: " + process.errorString().toUtf8();
+        return result;
+    }
+    result.ran = process.exitStatus() == QProcess::NormalExit;
+    result.status = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+} // namespace debian_python

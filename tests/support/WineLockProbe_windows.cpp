@@ -1,0 +1,12 @@
+#include "tests/support/WineLockProbe.h"
+
+#include <QDir>
+#include <QProcess>
+
+// A Windows test program runs the probe itself, on the file as it names it.
+QString wineLockProbeMissing() { return {}; }
+
+void startLockProbe(QProcess &probe, const QString &localPath)
+{
+    probe.start(QStringLiteral(LOCKPROBE), {QDir::toNativeSeparators(localPath)});
+}
