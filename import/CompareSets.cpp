@@ -109,7 +109,7 @@ CodeChanges compareTable(const QString &earlierFolder, const QString &laterFolde
             if (changes.firstGone.size() < shownChanges) {
                 earlierNames.insert(entry.earlierRow, {});
                 goneRows.append(entry.earlierRow);
-                note(changes.firstGone, {codes.key(qsizetype(i)), {}, {}});
+                note(changes.firstGone, {codes.key(qsizetype(i)).toString(), {}, {}});
             }
         }
     }

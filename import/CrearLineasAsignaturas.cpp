@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -44,10 +45,12 @@ UserInteraction::Question createLinesQuestion()
 }
 
 // A subject's hours are converted once, not once for each of its course's
-// groups.
+// groups. Its code is a place in the codes' one text: a large centre has tens
+// of thousands of subjects, and a text of each would cost more than the rest.
 struct Subject {
-    std::size_t course; // the order in which its course first appears
-    QString cod;
+    std::uint32_t course; // the order in which its course first appears
+    std::uint32_t codAt;
+    std::uint16_t codSize; // a field of at most 254 characters
     std::optional<double> hours; // none for an empty HORAS text
 };
 
@@ -57,7 +60,14 @@ struct Subject {
 // centre's subjects are held once, in one array.
 struct SubjectsByCourse {
     std::vector<Subject> subjects;
+    std::vector<char16_t> codes;
     QHash<QString, std::pair<std::size_t, std::size_t>> ranges; // CODICURS -> [begin, end) of subjects
+
+    // Valid while the holder lives.
+    QString codOf(const Subject &subject) const
+    {
+        return QString::fromRawData(reinterpret_cast<const QChar *>(codes.data() + subject.codAt), subject.codSize);
+    }
 };
 
 // The user's regional number settings, with grouping separators refused:
@@ -92,7 +102,7 @@ QString sessionPattern(double roundedUpHours)
 
 SubjectsByCourse subjectsByCourse(dbf::Table &asignaturas, const QLocale &regional)
 {
-    QHash<QString, std::size_t> courseNumbers;
+    QHash<QString, std::uint32_t> courseNumbers;
     // A centre's subjects have a handful of different HORAS texts: each is
     // converted once.
     QHash<QString, double> hoursByText;
@@ -107,16 +117,17 @@ SubjectsByCourse subjectsByCourse(dbf::Table &asignaturas, const QLocale &region
     const int horasField = asignaturas.fieldIndex(QStringLiteral("HORAS"));
     const int codicursField = asignaturas.fieldIndex(QStringLiteral("CODICURS"));
     const int codField = asignaturas.fieldIndex(QStringLiteral("COD"));
-    QString horas;
+    QString horas, codicurs, cod;
     for (asignaturas.first(); !asignaturas.eof(); asignaturas.next()) {
         asignaturas.readString(horasField, horas);
-        const QString codicurs = asignaturas.asString(codicursField);
+        asignaturas.readString(codicursField, codicurs);
+        asignaturas.readString(codField, cod);
         auto course = courseNumbers.constFind(codicurs);
         if (course == courseNumbers.cend())
-            course = courseNumbers.insert(codicurs, std::size_t(courseNumbers.size()));
-        byCourse.subjects.push_back(
-            Subject{*course, asignaturas.asString(codField),
-                    horas.isEmpty() ? std::nullopt : std::optional(hoursOf(horas))});
+            course = courseNumbers.insert(codicurs, std::uint32_t(courseNumbers.size()));
+        byCourse.subjects.push_back(Subject{*course, std::uint32_t(byCourse.codes.size()), std::uint16_t(cod.size()),
+                                            horas.isEmpty() ? std::nullopt : std::optional(hoursOf(horas))});
+        byCourse.codes.insert(byCourse.codes.end(), cod.utf16(), cod.utf16() + cod.size());
     }
     // A stable sort keeps each course's subjects in table order.
     std::stable_sort(byCourse.subjects.begin(), byCourse.subjects.end(),
@@ -158,7 +169,7 @@ void appendLines(dbf::Table &lineas, dbf::Table &grupos, dbf::Table &asignaturas
         for (std::size_t i = course->first; i < course->second; ++i) {
             const Subject &subject = byCourse.subjects[i];
             lineas.append();
-            lineas.setString(casigField, subject.cod);
+            lineas.setString(casigField, byCourse.codOf(subject));
             for (std::size_t f = 0; f < repeated.size(); ++f)
                 lineas.setString(repeated[f].second, values[f]);
             if (subject.hours)

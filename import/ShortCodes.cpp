@@ -156,12 +156,12 @@ QString CodeList::key(const QString &text)
 
 bool CodeList::contains(const QString &key) const
 {
-    return m_keys.contains(key);
+    return m_keys.find(key) >= 0;
 }
 
 void CodeList::add(const QString &key)
 {
-    m_keys.insert(key);
+    m_keys.add(key);
 }
 
 // Stems are keyed with their trailing blanks: "Taller de " and "Taller de"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "import/ShortCodeChanges.h"
+#include "platform/FirstRowIndex.h"
 
 #include <QHash>
-#include <QSet>
 #include <QString>
 
 namespace centre_import {
@@ -22,7 +22,8 @@ namespace centre_import {
 // has tried. Strings are compared as the table will store and read them back
 // (code page 1252, trailing blanks dropped), ignoring letter case the way
 // Unicode case folding does: "À" matches "à", "a" does not match "à". Only
-// membership matters to the rule, so the list is a set of such keys.
+// membership matters to the rule, so the list is a set of such keys, held
+// compactly: a large centre gives hundreds of thousands.
 class CodeList {
 public:
     // The form under which the list holds a text. The rule tries each text
@@ -44,7 +45,7 @@ public:
     ShortCodeChanges takeChanges();
 
 private:
-    QSet<QString> m_keys;
+    dbf::KeyPositions m_keys;
     QHash<QString, int> m_lastTakenCounters;
     ShortCodeChanges m_changes;
 };

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace dbf {
@@ -23,21 +24,35 @@ public:
     // The position of `key`, or -1 when it was never added.
     qsizetype find(QStringView key) const;
     // Gives `key` the next position; false when it already has one.
-    bool add(const QString &key);
-    qsizetype size() const { return qsizetype(m_keys.size()); }
-    const QString &key(qsizetype position) const { return m_keys[std::size_t(position)]; }
+    bool add(QStringView key);
+    qsizetype size() const { return qsizetype(m_sizes.size()); }
+    // Valid until the next add.
+    QStringView key(qsizetype position) const;
 
 private:
+    static constexpr std::uint32_t freeSlot = UINT32_MAX;
     struct Slot {
         std::uint32_t hash = 0;
-        qsizetype position = -1; // -1 when free
+        std::uint32_t position = freeSlot;
     };
     static std::uint32_t hashOf(QStringView key);
     // The slot that holds `key`, or the free one where it would go.
     std::size_t slotOf(QStringView key, std::uint32_t hash) const;
     void grow();
 
-    std::vector<QString> m_keys;
+    // The keys one after another in blocks of text, and where each begins
+    // (block and place in it, as one number) and how long it is: a large
+    // table has tens of thousands of short codes, and a text of their own
+    // would cost each several times its characters. The blocks are never
+    // moved, so that the text never stands twice in memory while it grows;
+    // a key longer than a block has blocks of its own, held as one.
+    static constexpr std::size_t blockSize = 16384;
+    void append(QStringView key);
+    std::vector<std::unique_ptr<char16_t[]>> m_storage;
+    std::vector<char16_t *> m_blocks; // into m_storage, blockSize apart
+    std::uint32_t m_end = 0;          // where the next key may begin
+    std::vector<std::uint32_t> m_begins;
+    std::vector<std::uint32_t> m_sizes;
     std::vector<Slot> m_slots; // a power of two in size
 };
 
