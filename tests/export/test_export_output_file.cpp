@@ -28,7 +28,7 @@ const QByteArray older = "<HORARI><SESSIONS><SESSIO placa=\"older\"/></SESSIONS>
 // holding an older timetable; returns the error's message, and checks that
 // the run reported nothing else.
 template <class RunError>
-QString failedExport(const ExportFolder &folder, const std::optional<rlim_t> &sizeLimit = std::nullopt)
+QString failedExport(const ExportFolder &folder, const std::optional<std::uint64_t> &sizeLimit = std::nullopt)
 {
     MainFormState form;
     form.ModoAutomatico = 2;
@@ -103,6 +103,8 @@ TEST(ExportOutputFile, ReplacesTheOlderTimetableOnceReleased)
 // keeps the system's reason, and the older timetable stays whole.
 TEST(ExportOutputFile, AFailedWriteKeepsTheOlderTimetableAndSaysWhy)
 {
+    if (!FileSizeLimit::available)
+        GTEST_SKIP() << "Windows has no file size limit for a process to make a write fail midway";
     ExportFolder folder;
     solucfixture::writeSchool(solucfixture::oneClassSchool());
     ExportFolder::write(folder.output(), older);

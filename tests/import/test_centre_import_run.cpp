@@ -214,6 +214,8 @@ TEST_F(CentreImportRun, DocumentOfAnotherKindIsRefusedBeforeAnyTable)
 
 TEST_F(CentreImportRun, ErrorInAStepEndsTheRunWithThePointerBackToNormal)
 {
+    if (!FileSizeLimit::available)
+        GTEST_SKIP() << "Windows has no file size limit for a process to make a write fail midway";
     form.ModoAutomatico = 2;
     form.ResultadoTransformacion = 7;
     ui.fileChoices = {sample};

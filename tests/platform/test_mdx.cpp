@@ -289,6 +289,8 @@ class MdxIndexFailureTest : public MdxIndexTest, public ::testing::WithParamInte
 TEST_P(MdxIndexFailureTest, NamesTheFileAndKeepsTheOldIndex)
 {
     const FailureCase c = GetParam();
+    if (c.limitSize && !FileSizeLimit::available)
+        GTEST_SKIP() << "Windows has no file size limit for a process to make a write fail midway";
     const QString target = m_dir.filePath(QString::fromLatin1(c.file));
     const std::vector<std::string> before = {padded("OLD")};
     if (c.fileIsAFolder)

@@ -34,6 +34,8 @@ void expectFailedWritesKeepTheOldFile(const QString &fileName, const QByteArray 
         {"write fails midway", fileName, [&](const QString &path) { writeFileBytes(path, old); }, true},
     };
     for (const auto &c : cases) {
+        if (c.limitSize && !FileSizeLimit::available)
+            continue; // Windows has no file size limit for a process
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const QString path = dir.filePath(c.target);

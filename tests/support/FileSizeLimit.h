@@ -1,30 +1,21 @@
 #pragma once
 
-#include <sys/resource.h>
-
-#include <csignal>
+#include <cstdint>
 
 // Lets no file grow beyond `bytes` while it lives, so that a write fails
-// midway even for root, whom permissions do not stop.
+// midway even for root, whom permissions do not stop. Windows has no such
+// limit for a process: there `available` is false, the limit does nothing,
+// and the cases that need a write to fail midway are Linux's.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
+    static const bool available;
+
+    explicit FileSizeLimit(std::uint64_t bytes);
     FileSizeLimit(const FileSizeLimit &) = delete;
     FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
+    ~FileSizeLimit();
 
 private:
-    rlimit m_previous{};
+    std::uint64_t m_previous = 0;
     void (*m_previousHandler)(int) = nullptr;
 };
