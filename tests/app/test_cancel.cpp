@@ -24,11 +24,11 @@ namespace {
 // An outcome no run writes, to see whether a run writes one.
 constexpr int untouchedResult = 5;
 
-// Every file of drive C:, byte for byte.
-std::map<QString, QByteArray> snapshot(const QString &driveC)
+// Every file of the working folder and below, byte for byte.
+std::map<QString, QByteArray> snapshot(const QString &folder)
 {
     std::map<QString, QByteArray> files;
-    for (QDirIterator it(driveC, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
         const QString path = it.next();
         files[path] = ExportFolder::contents(path);
     }
@@ -72,8 +72,9 @@ TEST_P(CancelAfterAnEarlierChoice, TouchesNothingAndKeepsTheOutcome)
     solucfixture::writeSchool(solucfixture::oneClassSchool());
     ExportFolder::write(folder.chosenFile(), "<CENTRE/>");
     ExportFolder::write(folder.output(), "an older timetable");
-    const QString driveC = QDir::cleanPath(folder.folder() + QStringLiteral("/../.."));
-    const auto before = snapshot(driveC);
+    // C:\VTEMP, not the whole drive: on Windows drive C: holds the system.
+    const QString workingFolder = QDir::cleanPath(folder.folder() + QStringLiteral("/.."));
+    const auto before = snapshot(workingFolder);
 
     MainFormState form;
     FormCreate(form, c.parameters);
@@ -84,7 +85,7 @@ TEST_P(CancelAfterAnEarlierChoice, TouchesNothingAndKeepsTheOutcome)
 
     c.run(form, ui);
 
-    EXPECT_EQ(snapshot(driveC), before);
+    EXPECT_EQ(snapshot(workingFolder), before);
     EXPECT_EQ(ui.messages(), c.messages);
     EXPECT_EQ(ui.errors(), QStringList());
     EXPECT_EQ(form.ResultadoTransformacion, c.result);

@@ -164,7 +164,7 @@ TEST(CliTemplate, HoldsTheKeptAnswersAndTouchesNothing)
 
     // -o writes the same text after a byte order mark, named by a Windows path too.
     ASSERT_EQ(cli::run({"plantilla", second, "-o", "C:\\niveles.csv"}).status, 0);
-    QFile file(QDir(prefix.driveC()).filePath(QStringLiteral("niveles.csv")));
+    QFile file(prefix.driveC() + QStringLiteral("/niveles.csv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "\xEF\xBB\xBF" + expected.toUtf8());
     EXPECT_EQ(cli::snapshot(prefix.vtemp()), before);

@@ -8,6 +8,7 @@
 // reader of the tables and documents we write. A Windows test program under
 // Wine starts it too (Wine runs a Linux program through drive Z:), and names
 // the files it hands it by their Linux paths.
+// Runs python3 with the arguments and waits for it to end.
 namespace debian_python {
 
 struct Result {
@@ -16,9 +17,6 @@ struct Result {
     QByteArray out;
     QByteArray err;
 };
-
-// The program to start: /usr/bin/python3 as this system names it.
-QString program();
 
 Result run(const QStringList &arguments, int timeoutMs = 60000);
 

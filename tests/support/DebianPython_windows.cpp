@@ -1,7 +1,12 @@
 #include "tests/support/DebianPython.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <stdexcept>
 
@@ -9,8 +14,46 @@
 
 namespace debian_python {
 
-// Drive Z: is the Linux root in every Wine prefix.
-QString program() { return QStringLiteral("Z:\\usr\\bin\\python3"); }
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Wine starts a Linux program with the standard handles of its caller and
+// without a handle to wait on, so python runs under Debian's shell, which
+// keeps its output and status in files that appear once it has ended.
+Result run(const QStringList &arguments, int timeoutMs)
+{
+    Result result;
+    QTemporaryDir dir;
+    const QString folder = linuxPath(dir.path());
+    const QString script = QStringLiteral("/usr/bin/python3 \"$@\" >'%1/out' 2>'%1/err'; "
+                                          "echo $? >'%1/status.part' && mv '%1/status.part' '%1/status'")
+                               .arg(folder);
+    if (!QProcess::startDetached(QStringLiteral("Z:\\bin\\sh"),
+                                 QStringList{QStringLiteral("-c"), script, QStringLiteral("sh")} + arguments)) {
+        result.err = "did not start: Debian's shell is not at Z:\\bin\\sh";
+        return result;
+    }
+    const QString status = dir.filePath(QStringLiteral("status"));
+    for (QDeadlineTimer deadline(timeoutMs); !QFileInfo::exists(status);) {
+        if (deadline.hasExpired()) {
+            result.err = "did not end within the time";
+            return result;
+        }
+        QThread::msleep(10);
+    }
+    result.ran = true;
+    result.status = contents(status).trimmed().toInt();
+    result.out = contents(dir.filePath(QStringLiteral("out")));
+    result.err = contents(dir.filePath(QStringLiteral("err")));
+    return result;
+}
 
 QString linuxPath(const QString &path)
 {
