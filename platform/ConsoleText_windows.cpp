@@ -1,5 +1,6 @@
 #include "platform/ConsoleText.h"
 
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
@@ -22,8 +23,13 @@ void writeConsoleText(std::FILE *stream, const QString &text)
         WriteConsoleW(console, reinterpret_cast<const wchar_t *>(text.utf16()), DWORD(text.size()), &written, nullptr);
         return;
     }
+    // The bytes as they are: a text-mode stream would turn each line end of
+    // a levels template, already "\r\n", into "\r\r\n".
+    const int previous = _setmode(_fileno(stream), _O_BINARY);
     std::fputs(text.toUtf8().constData(), stream);
     std::fflush(stream);
+    if (previous != -1)
+        _setmode(_fileno(stream), previous);
 }
 
 bool isConsole(std::FILE *stream)

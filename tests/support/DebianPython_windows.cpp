@@ -63,8 +63,12 @@ QString linuxPath(const QString &path)
         reinterpret_cast<void *>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
     if (!unixName)
         throw std::runtime_error("Debian's python3 is reached only under Wine");
-    const std::wstring native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdWString();
-    char *name = unixName(native.c_str());
+    // Made absolute by Windows from backslashes, as the table layer does: a
+    // path from the root of the current drive is C:'s, not Linux's.
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    std::wstring full(32768, L'\0');
+    full.resize(GetFullPathNameW(native.c_str(), DWORD(full.size()), full.data(), nullptr));
+    char *name = unixName(full.c_str());
     if (!name)
         throw std::runtime_error("Wine has no Linux path for " + path.toStdString());
     const QString linux = QString::fromUtf8(name);
