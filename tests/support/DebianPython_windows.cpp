@@ -25,19 +25,29 @@ QByteArray contents(const QString &path)
 } // namespace
 
 // Wine starts a Linux program with the standard handles of its caller and
-// without a handle to wait on, so python runs under Debian's shell, which
-// keeps its output and status in files that appear once it has ended.
+// without a handle to wait on, so python runs under Debian's bash, which
+// keeps its output and status in files that appear once it has ended. The
+// arguments go in a file too: Wine would hand them over in the Linux locale's
+// character set, which under the tests' C locale has no accents.
 Result run(const QStringList &arguments, int timeoutMs)
 {
     Result result;
     QTemporaryDir dir;
+    QFile argumentsFile(dir.filePath(QStringLiteral("arguments")));
+    if (!argumentsFile.open(QIODevice::WriteOnly)) {
+        result.err = "did not start: the arguments could not be written";
+        return result;
+    }
+    for (const QString &argument : arguments)
+        argumentsFile.write(argument.toUtf8() + '\0');
+    argumentsFile.close();
     const QString folder = linuxPath(dir.path());
-    const QString script = QStringLiteral("/usr/bin/python3 \"$@\" >'%1/out' 2>'%1/err'; "
+    const QString script = QStringLiteral("mapfile -d '' arguments <'%1/arguments'; "
+                                          "/usr/bin/python3 \"${arguments[@]}\" >'%1/out' 2>'%1/err'; "
                                           "echo $? >'%1/status.part' && mv '%1/status.part' '%1/status'")
                                .arg(folder);
-    if (!QProcess::startDetached(QStringLiteral("Z:\\bin\\sh"),
-                                 QStringList{QStringLiteral("-c"), script, QStringLiteral("sh")} + arguments)) {
-        result.err = "did not start: Debian's shell is not at Z:\\bin\\sh";
+    if (!QProcess::startDetached(QStringLiteral("Z:\\bin\\bash"), {QStringLiteral("-c"), script})) {
+        result.err = "did not start: Debian's bash is not at Z:\\bin\\bash";
         return result;
     }
     const QString status = dir.filePath(QStringLiteral("status"));
