@@ -170,7 +170,9 @@ void exportTimetable(MainFormState &form, UserInteraction &ui, const QString &lo
         if (summary.sessionsWritten == 0)
             summary.earlierSessions = sessionsIn(output);
         // Only now does the new file replace an older timetable: a run that
-        // fails before this leaves the older one as it was.
+        // fails before this leaves the older one as it was. A program that
+        // takes the older one in between makes the replace fail, and it stays.
+        olderDocument.release();
         document.finish();
     }
 

@@ -25,6 +25,9 @@ public:
     // Holds the file at the local `path` exclusively; one that may only be
     // read is held shared, which still finds an exclusive holder.
     Result hold(const QString &path);
+    // Lets the file go before the object does: Windows renames nothing over a
+    // file that is open, this process's own hold included.
+    void release();
 
 private:
     qintptr m_handle = -1; // the system's handle: a file descriptor, or a Windows HANDLE

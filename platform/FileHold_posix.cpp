@@ -11,10 +11,13 @@
 
 namespace dbf {
 
-FileHold::~FileHold()
+FileHold::~FileHold() { release(); }
+
+void FileHold::release()
 {
     if (m_handle >= 0)
         ::close(m_handle); // closing the file releases its locks
+    m_handle = -1;
 }
 
 FileHold::Result FileHold::hold(const QString &path)

@@ -6,10 +6,13 @@
 
 namespace dbf {
 
-FileHold::~FileHold()
+FileHold::~FileHold() { release(); }
+
+void FileHold::release()
 {
     if (m_handle >= 0)
         CloseHandle(reinterpret_cast<HANDLE>(m_handle));
+    m_handle = -1;
 }
 
 FileHold::Result FileHold::hold(const QString &path)
