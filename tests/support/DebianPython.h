@@ -8,7 +8,6 @@
 // reader of the tables and documents we write. A Windows test program under
 // Wine starts it too (Wine runs a Linux program through drive Z:), and names
 // the files it hands it by their Linux paths.
-// Runs python3 with the arguments and waits for it to end.
 namespace debian_python {
 
 struct Result {
@@ -18,6 +17,7 @@ struct Result {
     QByteArray err;
 };
 
+// Runs python3 with the arguments and waits for it to end.
 Result run(const QStringList &arguments, int timeoutMs = 60000);
 
 // The Linux path of a (local) path, for python's arguments.

@@ -1,7 +1,8 @@
 #include "tests/support/DebianPython.h"
 
+#include "platform/NativePath.h"
+
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -73,12 +74,9 @@ QString linuxPath(const QString &path)
         reinterpret_cast<void *>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
     if (!unixName)
         throw std::runtime_error("Debian's python3 is reached only under Wine");
-    // Made absolute by Windows from backslashes, as the table layer does: a
-    // path from the root of the current drive is C:'s, not Linux's.
-    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
-    std::wstring full(32768, L'\0');
-    full.resize(GetFullPathNameW(native.c_str(), DWORD(full.size()), full.data(), nullptr));
-    char *name = unixName(full.c_str());
+    // The path as the table layer names it to Windows: a path from the root
+    // of the current drive is C:'s, not Linux's.
+    char *name = unixName(nativePath(path).c_str());
     if (!name)
         throw std::runtime_error("Wine has no Linux path for " + path.toStdString());
     const QString linux = QString::fromUtf8(name);

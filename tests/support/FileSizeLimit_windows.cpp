@@ -2,9 +2,6 @@
 
 const bool FileSizeLimit::available = false;
 
-FileSizeLimit::FileSizeLimit(std::uint64_t bytes)
-    : m_previous(bytes)
-{
-}
+FileSizeLimit::FileSizeLimit(std::uint64_t) {}
 
 FileSizeLimit::~FileSizeLimit() = default;
