@@ -6,9 +6,37 @@
 #include "platform/XmlStreamReader.h"
 
 #include <QCoreApplication>
-#include <QSet>
 
 namespace centre_import {
+
+void Materies::append(QStringView codi, const QString &curs, const QString &descripcio, const QString &curta)
+{
+    m_subjects.push_back({std::uint32_t(m_codes.size()), std::uint32_t(codi.size()), held(curs), held(descripcio),
+                          held(curta)});
+    m_codes += codi;
+}
+
+std::uint32_t Materies::held(const QString &text)
+{
+    if (const auto at = m_textNumbers.constFind(text); at != m_textNumbers.cend())
+        return *at;
+    const auto number = std::uint32_t(m_texts.size());
+    m_textNumbers.insert(text, number);
+    m_texts.push_back(text);
+    return number;
+}
+
+Materia Materies::operator[](std::size_t i) const
+{
+    const Subject &subject = m_subjects[i];
+    return {QStringView(m_codes).mid(subject.codiBegin, subject.codiSize), m_texts[subject.curs],
+            m_texts[subject.descripcio], m_texts[subject.curta]};
+}
+
+void Materies::clear()
+{
+    *this = Materies();
+}
 
 namespace {
 
@@ -62,33 +90,17 @@ public:
         }
     }
 
-    CentreDocument finish()
-    {
-        m_shared.clear();
-        return std::move(m_document);
-    }
+    CentreDocument finish() { return std::move(m_document); }
 
 private:
     QString trimmed(const char *name) const { return trimControl(m_reader.attribute(name)); }
-
-    // The same, held once for all the records that give it: a centre's tens
-    // of thousands of subjects name a few hundred courses, and their names
-    // and short names repeat from course to course.
-    QString shared(const char *name)
-    {
-        QString text = trimmed(name);
-        if (const auto held = m_shared.constFind(text); held != m_shared.cend())
-            return *held;
-        m_shared.insert(text);
-        return text;
-    }
 
     void takeEntry()
     {
         switch (m_section) {
         case Section::Materies:
             if (m_reader.isNamed("MATERIA"))
-                m_document.materies.push_back({trimmed("codi"), shared("curs"), shared("descripcio"), shared("curta")});
+                m_document.materies.append(trimmed("codi"), trimmed("curs"), trimmed("descripcio"), trimmed("curta"));
             break;
         case Section::Activitats:
             if (m_reader.isNamed("ACTIVITAT"))
@@ -115,7 +127,6 @@ private:
 
     const xml::StreamReader &m_reader;
     CentreDocument m_document;
-    QSet<QString> m_shared;
     bool m_isCentre = false;
     Section m_section = Section::Other;
     bool m_inCurs = false;

@@ -704,7 +704,7 @@ void Table::setString(const QString &field, const QString &text)
     setString(d->fieldAt(field), text);
 }
 
-void Table::setString(int field, const QString &text)
+void Table::setString(int field, QStringView text)
 {
     const FieldLayout &f = d->fieldLayout(field);
     value::setText(f, d->editableRecord(), text, *d->codePage, d->shownPath);

@@ -128,7 +128,7 @@ public:
     // Writing (Edit or Insert state): text is cut to the width without error,
     // characters outside code page 1252 become '?', empty text leaves the field blank.
     void setString(const QString &field, const QString &value);
-    void setString(int field, const QString &value);
+    void setString(int field, QStringView value);
     void setBoolean(const QString &field, bool value);
     void setBoolean(int field, bool value);
     void setFloat(const QString &field, double value);

@@ -39,8 +39,10 @@ void forEachElement(const xml::NodeList &selection, Read read)
 QStringList describe(const CentreDocument &d)
 {
     QStringList lines{QStringLiteral("root ") + d.root, QStringLiteral("centre ") + d.codi + u'|' + d.any};
-    for (const Materia &m : d.materies)
-        lines << QStringLiteral("MATERIA ") + QStringList{m.codi, m.curs, m.descripcio, m.curta}.join(u'|');
+    for (std::size_t i = 0; i < d.materies.size(); ++i) {
+        const Materia m = d.materies[i];
+        lines << QStringLiteral("MATERIA ") + QStringList{m.codi.toString(), m.curs, m.descripcio, m.curta}.join(u'|');
+    }
     for (const Activitat &a : d.activitats)
         lines << QStringLiteral("ACTIVITAT ") + QStringList{a.codi, a.descripcio, a.curta}.join(u'|');
     for (const Placa &p : d.places)
@@ -65,7 +67,7 @@ CentreDocument fromTree(const xml::Document &doc)
     d.any = centre.getNamedItem(QStringLiteral("any")).text().trimmed();
     const auto read = [](const xml::AttributeMap &a, const char *name) { return readTrimmed(a, QString::fromLatin1(name)); };
     forEachElement(doc.selectNodes(QStringLiteral("/CENTRE/MATERIES/MATERIA")), [&](const xml::Node &, const xml::AttributeMap &a) {
-        d.materies.push_back({read(a, "codi"), read(a, "curs"), read(a, "descripcio"), read(a, "curta")});
+        d.materies.append(read(a, "codi"), read(a, "curs"), read(a, "descripcio"), read(a, "curta"));
     });
     forEachElement(doc.selectNodes(QStringLiteral("/CENTRE/ACTIVITATS/ACTIVITAT")), [&](const xml::Node &, const xml::AttributeMap &a) {
         d.activitats.push_back({read(a, "codi"), read(a, "descripcio"), read(a, "curta")});
