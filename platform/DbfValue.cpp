@@ -102,6 +102,25 @@ void writeShortestText(double v, QString &text)
     std::transform(buffer, end, text.data(), [](char c) { return QChar::fromLatin1(c); });
 }
 
+// The number with `decimals` digits after the point, as printf's "%.*f"
+// writes it. Most numbers of the tables are whole (hours, counts, codes): for
+// them the digits of the whole number and zeros, without the general
+// conversion, which costs several times as much.
+std::string_view fixedDigits(double number, int decimals, char *buffer, std::size_t size)
+{
+    constexpr double wholeLimit = 1e15; // every whole number below it is exact and fits a long long
+    if (std::trunc(number) == number && std::abs(number) < wholeLimit && std::size_t(decimals) + 20 < size) {
+        char *end = std::to_chars(buffer, buffer + 20, static_cast<long long>(number)).ptr;
+        if (decimals > 0) {
+            *end++ = '.';
+            end = std::fill_n(end, decimals, '0');
+        }
+        return {buffer, std::size_t(end - buffer)};
+    }
+    const auto result = std::to_chars(buffer, buffer + size, number, std::chars_format::fixed, decimals);
+    return {buffer, std::size_t(result.ptr - buffer)};
+}
+
 QString shortestText(double v)
 {
     QString text;
@@ -349,8 +368,7 @@ void setNumber(const FieldLayout &field, char *record, double number, const QStr
                                 [&t] { return QString::fromLatin1(t); }, path);
     }
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed, field.decimals);
-    std::string_view digits(buffer, std::size_t(result.ptr - buffer));
+    std::string_view digits = fixedDigits(number, field.decimals, buffer, sizeof buffer);
     // Rounding may leave "-0.00"; a negative zero is written as zero.
     if (digits.front() == '-' && digits.find_first_not_of("-0.") == std::string_view::npos)
         digits.remove_prefix(1);

@@ -4,6 +4,7 @@
 #include <QByteArray>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -90,3 +91,24 @@ INSTANTIATE_TEST_SUITE_P(Values, DbfValueEmpty,
                                          EmptyValueCase{"logical_empty", 'L', 1, ""},
                                          EmptyValueCase{"logical_blank", 'L', 1, " "}),
                          [](const testing::TestParamInfo<EmptyValueCase> &info) { return std::string(info.param.name); });
+
+// A number is written as C's "%.*f" writes it with the field's decimals,
+// right-aligned, a negative zero as zero: whole numbers, which most fields
+// hold, and fractions alike.
+TEST(DbfValueNumber, WritesAsPrintfWithTheFieldsDecimals)
+{
+    const double numbers[] = {0.0, -0.0, 4, -3, 1234567, 999999999999999, -999999999999999, 1e15, 2.5, -0.125, 0.005};
+    for (const int decimals : {0, 2, 4}) {
+        const FieldLayout field{QStringLiteral("F"), 'N', 1, 24, decimals, false};
+        for (const double number : numbers) {
+            QByteArray record(25, 'X');
+            dbf::value::setNumber(field, record.data(), number, path);
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%24.*f", decimals, number);
+            QByteArray wanted(expected);
+            if (wanted.trimmed().startsWith('-') && wanted.count('0') + 1 + (decimals > 0) == wanted.trimmed().size())
+                wanted = wanted.replace('-', ' '); // "-0.00" is written as zero
+            EXPECT_EQ(record.mid(1), wanted) << number << " with " << decimals << " decimals";
+        }
+    }
+}
