@@ -1,16 +1,18 @@
 #pragma once
 
+#include "platform/ForeignCodePage.h"
+
 #include <QByteArray>
 #include <QString>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <cstdint>
+#include <optional>
 
 namespace dbf {
 
 // The character set a table's language driver byte names. Code page 1252 (and
-// an unknown or missing byte) uses our own codec; other pages go through Qt's.
+// an unknown or missing byte) uses our own codec; other pages go through the
+// system's.
 class DbfCodePage {
 public:
     explicit DbfCodePage(std::uint8_t languageDriver);
@@ -23,9 +25,7 @@ public:
     qsizetype encode(QStringView text, char *out, qsizetype maxBytes) const;
 
 private:
-    bool m_is1252 = true;
-    mutable QStringDecoder m_decoder;
-    mutable QStringEncoder m_encoder;
+    std::optional<ForeignCodePage> m_foreign; // none for 1252
 };
 
 } // namespace dbf

@@ -194,3 +194,31 @@ TEST(DbfForeign, ReadsBinaryFieldsOfDbase7)
     EXPECT_EQ(table.asFloat(QStringLiteral("VAL")), 0.0);
     EXPECT_FALSE(table.locate(QStringLiteral("NOM"), QStringLiteral("Esborrat")));
 }
+
+// Text written into a table of another code page goes in as that page's
+// bytes; a character the page lacks becomes '?', never a look-alike ("ŕ" is
+// not "r"), and the table reads back what the page can hold.
+TEST(DbfForeign, WritesTextInTheTablesCodePage)
+{
+    TempWinePrefix wine;
+    QByteArray bytes = pythonDbaseIII(wine.vtempFile(QStringLiteral("P3.DBF")));
+    ASSERT_GT(bytes.size(), 32);
+    bytes[29] = char(0x02); // code page 850
+    writeFile(wine.vtempFile(QStringLiteral("P850.DBF")), bytes);
+    Table table({}, QStringLiteral("C:\\VTEMP"), QStringLiteral("P850"), false);
+    table.open();
+    table.first();
+    table.edit();
+    table.setString(QStringLiteral("NOM"), QStringLiteral("Çà€ŕ·"));
+    table.post();
+    table.close();
+
+    QFile file(wine.vtempFile(QStringLiteral("P850.DBF")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    const int headerLength = uchar(written[8]) | uchar(written[9]) << 8;
+    EXPECT_EQ(written.mid(headerLength + 1, 12), QByteArray("\x80\x85??\xFA").leftJustified(12, ' '));
+    table.open();
+    table.first();
+    EXPECT_EQ(table.asString(QStringLiteral("NOM")), QStringLiteral("Çà??·"));
+}
