@@ -23,6 +23,10 @@ public:
     // Creates (or empties) the file under an exclusive lock.
     void create(const QString &path);
     void close();
+    // Deletes the file it holds and closes it, so that no other program can
+    // take the file between the hold and its deletion. Whether it is gone is
+    // not told: a file that stays is met by whatever is done with it next.
+    void remove();
     bool isOpen() const { return m_handle >= 0; }
 
     qint64 size() const;

@@ -77,6 +77,13 @@ void DbfFile::close()
     m_handle = -1;
 }
 
+void DbfFile::remove()
+{
+    if (m_handle >= 0)
+        ::unlink(m_path.toLocal8Bit().constData());
+    close();
+}
+
 qint64 DbfFile::size() const
 {
     struct stat info {};

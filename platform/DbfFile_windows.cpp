@@ -37,14 +37,17 @@ void DbfFile::open(const QString &path, Lock lockMode)
     m_path = path;
     const std::wstring native = nativePath(path);
     const DWORD share = lockMode == Lock::Exclusive ? 0 : FILE_SHARE_READ | FILE_SHARE_WRITE;
-    m_writable = true;
-    HANDLE handle = CreateFileW(native.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED) {
-        // A read-only table still opens; writing to it then fails with its own message.
-        m_writable = false;
-        handle = CreateFileW(native.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                             nullptr);
+    // A file held alone is opened for its deletion too (see remove()). Where
+    // that is not allowed it is opened without, and a read-only table still
+    // opens: writing to it then fails with its own message.
+    const DWORD readWrite = GENERIC_READ | GENERIC_WRITE;
+    const DWORD accesses[] = {lockMode == Lock::Exclusive ? readWrite | DELETE : readWrite, readWrite, GENERIC_READ};
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    for (const DWORD access : accesses) {
+        handle = CreateFileW(native.c_str(), access, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        m_writable = (access & GENERIC_WRITE) != 0;
+        if (handle != INVALID_HANDLE_VALUE || GetLastError() != ERROR_ACCESS_DENIED)
+            break;
     }
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
@@ -98,6 +101,19 @@ void DbfFile::close()
     if (m_handle >= 0)
         CloseHandle(handleOf(m_handle)); // closing the file releases its locks
     m_handle = -1;
+}
+
+void DbfFile::remove()
+{
+    // Windows deletes no open file by its name while a handle without
+    // delete sharing holds it, as ours does: it is deleted through that
+    // handle, and goes when the handle closes.
+    if (m_handle >= 0) {
+        FILE_DISPOSITION_INFO disposition {};
+        disposition.DeleteFile = TRUE;
+        SetFileInformationByHandle(handleOf(m_handle), FileDispositionInfo, &disposition, sizeof disposition);
+    }
+    close();
 }
 
 qint64 DbfFile::size() const

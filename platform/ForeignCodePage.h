@@ -7,14 +7,12 @@
 
 #include <memory>
 
-namespace dbf
-{
+namespace dbf {
 
 // A code page other than 1252, converted by what the system offers: Qt's
 // converters on Linux (ICU's tables), the system's own code pages on Windows,
 // where Qt has nothing beyond Unicode and Latin-1.
-class ForeignCodePage
-{
+class ForeignCodePage {
 public:
     // The page as Qt names it ("IBM850") and as Windows numbers it (850).
     ForeignCodePage(const char *name, unsigned windowsNumber);

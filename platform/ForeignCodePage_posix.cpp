@@ -3,8 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-namespace dbf
-{
+namespace dbf {
 
 struct ForeignCodePage::Converter {
     QStringDecoder decoder;

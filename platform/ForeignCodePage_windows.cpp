@@ -2,8 +2,7 @@
 
 #include <windows.h>
 
-namespace dbf
-{
+namespace dbf {
 
 struct ForeignCodePage::Converter {
     UINT number;

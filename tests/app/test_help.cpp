@@ -99,6 +99,9 @@ TEST(HelpUrl, OpensTheSectionsOwnPageWhereThereIsOne)
     EXPECT_EQ(helpUrl(index, QStringLiteral("ayuda")), other) << "a section without a page of its own";
 }
 
+// On Linux the help goes to xdg-open, which may find no program for it; on
+// Windows the system's shell opens it.
+#ifndef _WIN32
 namespace {
 // A folder with an xdg-open of our own first on PATH, answering `exitCode`
 // and leaving the address it was given in a file.
@@ -169,3 +172,4 @@ TEST(HelpViewer, SaysWhenXdgOpenFindsNoProgram)
         }
     }
 }
+#endif

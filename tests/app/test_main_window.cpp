@@ -188,7 +188,9 @@ TEST_F(MainWindow, FinishedInteractiveRunDisablesBothRunButtons)
     EXPECT_EQ(user.lastFileDialog.title, QStringLiteral("Seleccionar Archivo XML obtenido de GESTIB"));
     EXPECT_EQ(user.lastFileDialog.filter, QStringLiteral("*.xml|*.xml"));
     EXPECT_EQ(user.lastFileDialog.defaultExtension, QStringLiteral("xml"));
-    EXPECT_EQ(QFileInfo(user.lastFileDialog.initialFolder).canonicalFilePath(), saga);
+    // The same folder, whatever the letter case in which each system names it.
+    EXPECT_EQ(QFileInfo(user.lastFileDialog.initialFolder), QFileInfo(saga))
+        << user.lastFileDialog.initialFolder.toStdString();
     // The level and course dialog comes up in the middle of the steps, under
     // their hourglass.
     const auto cursos = shownOf(user, Shown::ControlCursos);
@@ -353,7 +355,8 @@ TEST_F(MainWindow, HelpFoundInTheWorkingFolderOpensOrSaysThereIsNoViewer)
     // The offscreen platform has no viewer for anything.
     EXPECT_EQ(user.messages(),
               QStringList{QStringLiteral("No hay ningún visor para el archivo de ayuda %1")
-                              .arg(QDir(workingFolder.path()).absoluteFilePath(QStringLiteral("GestIB.chm")))});
+                              .arg(QDir::toNativeSeparators(
+                                  QDir(workingFolder.path()).absoluteFilePath(QStringLiteral("GestIB.chm"))))});
     QDir::setCurrent(before);
 }
 

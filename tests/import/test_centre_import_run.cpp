@@ -12,6 +12,7 @@
 #include "tests/support/TempWinePrefix.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 
 #include <optional>
@@ -73,8 +74,10 @@ TEST_F(CentreImportRun, OffersTheGestibFileDialog)
     EXPECT_EQ(ui.lastFileDialog.title, QStringLiteral("Seleccionar Archivo XML obtenido de GESTIB"));
     EXPECT_EQ(ui.lastFileDialog.filter, QStringLiteral("*.xml|*.xml"));
     EXPECT_EQ(ui.lastFileDialog.defaultExtension, QStringLiteral("xml"));
-    // The existing VTEMP folder is found whatever the case of its name.
-    EXPECT_EQ(QDir::cleanPath(ui.lastFileDialog.initialFolder), prefix.vtemp() + QStringLiteral("/saga"));
+    // The existing VTEMP folder is found whatever the case of its name (on
+    // Windows the system finds it).
+    EXPECT_EQ(QFileInfo(ui.lastFileDialog.initialFolder), QFileInfo(prefix.vtemp() + QStringLiteral("/saga")))
+        << ui.lastFileDialog.initialFolder.toStdString();
 }
 
 // Each case: what the dialog answers, the file confirmed in an earlier run,

@@ -71,14 +71,16 @@ TEST_F(WindowsLockProbe, ClosingTheTableLetsTheWindowsProgramIn)
     EXPECT_EQ(windowsProgramCanLock(path()), std::optional<bool>(true));
 }
 
-// Why the table layer takes a record lock besides flock: Wine's LockFile
-// becomes a POSIX record lock, which a flock alone does not stop.
+#ifndef _WIN32
+// Why the table layer takes a record lock besides flock on Linux: Wine's
+// LockFile becomes a POSIX record lock, which a flock alone does not stop.
 TEST_F(WindowsLockProbe, AFlockAloneDoesNotStopTheWindowsProgram)
 {
     const LockHolder holder(path(), LockHolder::Kind::FlockExclusive);
     ASSERT_TRUE(holder.holding());
     EXPECT_EQ(windowsProgramCanLock(path()), std::optional<bool>(true));
 }
+#endif
 
 TEST_F(WindowsLockProbe, AMissingFileIsAnErrorNotAnAnswer)
 {

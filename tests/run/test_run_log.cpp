@@ -64,7 +64,7 @@ TEST(RunLog, FindsTheLogWhateverTheLetterCase)
     EXPECT_EQ(appendToRunLog(winpath::WorkingFolder(), exportOf(1), firstRun), QString());
 
     EXPECT_EQ(contents(upper), "older\r\n" + entryOf(firstRun, 1));
-    EXPECT_FALSE(QFile::exists(prefix.vtempFile(QStringLiteral("TransTarquoIB.log"))));
+    EXPECT_EQ(QDir(prefix.vtemp()).entryList(QDir::Files), QStringList{QStringLiteral("TRANSTARQUOIB.LOG")});
 }
 
 // A log that cannot be written says why, and leaves the run to decide.
