@@ -8,6 +8,7 @@
 #include "run/HandlerBoundary.h"
 #include "run/InterfaceLanguage.h"
 #include "run/WorkingFolderRecovery.h"
+#include "platform/ConsoleText.h"
 #include "platform/FileSizeSignal.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ int main(int argc, char *argv[])
     // Before the application object, which connects to the display and
     // would abort without one.
     if (const QString answer = answerWithoutWindow(argc, argv); !answer.isEmpty()) {
-        std::fputs(answer.toLocal8Bit().constData(), stdout);
+        writeConsoleText(stdout, answer);
         return 0;
     }
 

@@ -3,6 +3,7 @@
 #include "platform/FileLock.h"
 #include "platform/NativePath.h"
 #include "platform/SystemReason.h"
+#include "platform/WindowsErrors.h"
 
 #include <QCoreApplication>
 
@@ -50,10 +51,10 @@ void DbfFile::open(const QString &path, Lock lockMode)
             break;
     }
     if (handle == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
+        const int error = openFailure(native);
         if (error == ERROR_SHARING_VIOLATION)
             inUse(path);
-        fail(QT_TRANSLATE_NOOP("DbfFile", "abrir"), path, int(error));
+        fail(QT_TRANSLATE_NOOP("DbfFile", "abrir"), path, error);
     }
     m_handle = reinterpret_cast<qintptr>(handle);
     lock(lockMode);

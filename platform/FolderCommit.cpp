@@ -58,22 +58,15 @@ void syncToDisk(const QString &path)
              path, failure->error);
 }
 
+bool present(const QString &path) { return QFileInfo(path).isSymLink() || QFileInfo::exists(path); }
+
 // The entry of `folder` named `name` whatever its letter case, as Windows
-// programs find it; empty when there is none.
+// programs find it, with the name it has there; empty when there is none.
 QString existingEntry(const QString &folder, const QString &name)
 {
-    const QDir dir(folder);
-    if (QFileInfo(dir.filePath(name)).isSymLink() || QFileInfo::exists(dir.filePath(name)))
-        return name;
-    const QStringList entries = dir.entryList(QDir::Files | QDir::System | QDir::Hidden);
-    for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    }
-    return {};
+    const QString path = winpath::resolveBelow(folder, name);
+    return present(path) ? QFileInfo(path).fileName() : QString();
 }
-
-bool present(const QString &path) { return QFileInfo(path).isSymLink() || QFileInfo::exists(path); }
 
 int renameCount = 0;
 

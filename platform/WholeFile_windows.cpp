@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/NativePath.h"
 #include "platform/SystemReason.h"
+#include "platform/WindowsErrors.h"
 
 #include <windows.h>
 
@@ -38,7 +39,7 @@ std::optional<QString> readWholeFile(const QString &path, QByteArray &bytes)
 {
     HANDLE file = openToRead(path);
     if (file == INVALID_HANDLE_VALUE)
-        return systemReason(int(GetLastError()));
+        return systemReason(openFailure(nativePath(path)));
     QByteArray data;
     LARGE_INTEGER size {};
     if (GetFileSizeEx(file, &size))
@@ -64,7 +65,7 @@ std::optional<QString> FileReading::open(const QString &path)
 {
     const HANDLE file = openToRead(path);
     if (file == INVALID_HANDLE_VALUE)
-        return systemReason(int(GetLastError()));
+        return systemReason(openFailure(nativePath(path)));
     m_handle = qintptr(file);
     return std::nullopt;
 }

@@ -9,7 +9,8 @@
 namespace {
 
 // Code page 1252 to UTF-8, as libxml2 calls its decoders: as many whole
-// characters as fit, telling how much of each buffer was used.
+// characters as fit, telling how much of each buffer was used; -2 at a byte
+// the code page does not define.
 int cp1252ToUtf8(unsigned char *out, int *outlen, const unsigned char *in, int *inlen)
 {
     static const std::array<char16_t, 256> characters = [] {
@@ -22,8 +23,16 @@ int cp1252ToUtf8(unsigned char *out, int *outlen, const unsigned char *in, int *
     }();
     int read = 0;
     int written = 0;
+    int status = 0;
     for (; read < *inlen; ++read) {
-        const char16_t c = characters[in[read]];
+        // Five bytes have no character in code page 1252: the document is
+        // refused, as iconv refuses it on Linux.
+        const unsigned char byte = in[read];
+        if (byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D) {
+            status = -2;
+            break;
+        }
+        const char16_t c = characters[byte];
         const int size = c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
         if (written + size > *outlen)
             break;
@@ -41,7 +50,7 @@ int cp1252ToUtf8(unsigned char *out, int *outlen, const unsigned char *in, int *
     }
     *inlen = read;
     *outlen = written;
-    return written;
+    return status == 0 ? written : status;
 }
 
 } // namespace

@@ -33,6 +33,9 @@ TEST(ProgramStart, VersionAndHelpAnswerWithoutADisplay)
 // --help speaks the user's language, as the window does, still without a display.
 TEST(ProgramStart, HelpInTheUsersLanguage)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "On Windows the language is the user's display language, which no environment variable sets";
+#endif
     const struct {
         const char *lang;
         QString firstLine;

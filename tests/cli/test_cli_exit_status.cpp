@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <csignal>
+#include <string_view>
 
 // A file-size limit for the child only on Linux.
 #ifndef _WIN32
@@ -50,6 +51,10 @@ class ExitStatus : public testing::TestWithParam<StatusCase> {};
 TEST_P(ExitStatus, IsTheDocumentedOne)
 {
     const StatusCase &c = GetParam();
+#ifdef _WIN32
+    if (std::string_view(c.name) == "CentrePathTooLong")
+        GTEST_SKIP() << "Windows takes paths of up to 32,767 characters: this one is too long only on Linux";
+#endif
     TempWinePrefix prefix;
     const cli::Result result = cli::run(resolve(c.arguments));
     EXPECT_EQ(result.status, c.status) << result.err.toStdString();

@@ -37,6 +37,9 @@ class CliLanguage : public testing::TestWithParam<LocaleCase> {};
 
 TEST_P(CliLanguage, HelpAndUsageErrors)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "On Windows the language is the user's display language, which no environment variable sets";
+#endif
     const LocaleCase &c = GetParam();
     const cli::Result help = cli::run({"--help"}, QDir::currentPath(), {}, c.variables);
     ASSERT_EQ(help.status, 0);

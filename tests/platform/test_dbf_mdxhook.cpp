@@ -60,7 +60,17 @@ TEST(DbfMdxHook, ReplacesTheIndexWhateverItsCase)
 {
     TempWinePrefix wine;
     createMatib({"MAT"});
-    ASSERT_TRUE(QFile::rename(wine.vtempFile(QStringLiteral("MATIB.MDX")), wine.vtempFile(QStringLiteral("matib.mdx"))));
+    // Written anew under the other name: Wine renames nothing to a name that
+    // differs only in letter case.
+    QFile upper(wine.vtempFile(QStringLiteral("MATIB.MDX")));
+    ASSERT_TRUE(upper.open(QIODevice::ReadOnly));
+    const QByteArray index = upper.readAll();
+    upper.close();
+    ASSERT_TRUE(upper.remove());
+    QFile lower(wine.vtempFile(QStringLiteral("matib.mdx")));
+    ASSERT_TRUE(lower.open(QIODevice::WriteOnly));
+    lower.write(index);
+    lower.close();
     Table table({}, QStringLiteral("C:\\VTEMP"), QStringLiteral("MATIB.DBF"), true);
     table.open();
     table.append();
