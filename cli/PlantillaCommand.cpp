@@ -4,6 +4,7 @@
 #include "cli/KeptAnswers.h"
 #include "cli/LevelsTemplate.h"
 #include "cli/PathProblem.h"
+#include "platform/ConsoleText.h"
 #include "platform/PathCheck.h"
 #include "platform/SystemReason.h"
 #include "platform/WholeFile.h"
@@ -28,8 +29,7 @@ namespace {
 void writeTemplate(const QByteArray &bytes, const QString &path)
 {
     if (path.isEmpty()) {
-        const auto size = std::size_t(bytes.size());
-        if (std::fwrite(bytes.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0)
+        if (!writeBytes(stdout, bytes))
             cannotWriteTemplate(QCoreApplication::translate("PlantillaCommand", "en la salida estándar"),
                                 systemReason(lastSystemError()));
         return;

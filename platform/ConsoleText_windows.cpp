@@ -23,13 +23,20 @@ void writeConsoleText(std::FILE *stream, const QString &text)
         WriteConsoleW(console, reinterpret_cast<const wchar_t *>(text.utf16()), DWORD(text.size()), &written, nullptr);
         return;
     }
-    // The bytes as they are: a text-mode stream would turn each line end of
-    // a levels template, already "\r\n", into "\r\r\n".
-    const int previous = _setmode(_fileno(stream), _O_BINARY);
-    std::fputs(text.toUtf8().constData(), stream);
+    writeBytes(stream, text.toUtf8());
+}
+
+bool writeBytes(std::FILE *stream, const QByteArray &bytes)
+{
+    // A text-mode stream would turn each line end of a levels template,
+    // already "\r\n", into "\r\r\n".
     std::fflush(stream);
+    const int previous = _setmode(_fileno(stream), _O_BINARY);
+    const auto size = std::size_t(bytes.size());
+    const bool written = std::fwrite(bytes.constData(), 1, size, stream) == size && std::fflush(stream) == 0;
     if (previous != -1)
         _setmode(_fileno(stream), previous);
+    return written;
 }
 
 bool isConsole(std::FILE *stream)

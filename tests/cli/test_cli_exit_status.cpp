@@ -52,7 +52,7 @@ TEST_P(ExitStatus, IsTheDocumentedOne)
 {
     const StatusCase &c = GetParam();
 #ifdef _WIN32
-    if (std::string_view(c.name) == "CentrePathTooLong")
+    if (std::string_view(c.name).ends_with("PathTooLong"))
         GTEST_SKIP() << "Windows takes paths of up to 32,767 characters: this one is too long only on Linux";
 #endif
     TempWinePrefix prefix;

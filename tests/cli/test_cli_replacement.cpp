@@ -157,7 +157,7 @@ TEST(CliReplacement, AWorkingFolderThatWasNotThereIsNamed)
     const QString folder = prefix.driveC() + QStringLiteral("/VTEMP");
     const QString warning
         = QStringLiteral("La carpeta de trabajo no existía y se ha creado en %1: compruebe que es la que usa Velarix.")
-              .arg(folder);
+              .arg(QDir::toNativeSeparators(folder));
     const QStringList arguments = {cli::data(QStringLiteral("centre.xml")), "--niveles", levels};
 
     const cli::Result check = cli::run(QStringList{"comprobar"} + arguments);

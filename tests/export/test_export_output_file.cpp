@@ -61,13 +61,17 @@ TEST_P(ExportWithTheOlderTimetableHeld, IsRefusedWithNothingWritten)
     solucfixture::writeSchool(solucfixture::oneClassSchool());
     ExportFolder::write(folder.output(), older);
     const auto before = snapshotFolder(folder.folder());
-    const LockHolder holder(folder.output(), GetParam());
-    ASSERT_TRUE(holder.holding());
+    {
+        const LockHolder holder(folder.output(), GetParam());
+        ASSERT_TRUE(holder.holding());
 
-    // The kind the command line answers with status 5, as for a held table.
-    EXPECT_EQ(failedExport<dbf::TableInUseError>(folder),
-              QStringLiteral("El archivo C:\\VTEMP\\saga\\SolucioHorari.xml está en uso por otro programa. Cierre ese "
-                             "programa y vuelva a intentarlo; no se ha modificado nada."));
+        // The kind the command line answers with status 5, as for a held table.
+        EXPECT_EQ(failedExport<dbf::TableInUseError>(folder),
+                  QStringLiteral("El archivo C:\\VTEMP\\saga\\SolucioHorari.xml está en uso por otro programa. "
+                                 "Cierre ese programa y vuelva a intentarlo; no se ha modificado nada."));
+    }
+    // Looked at once the holder has let go: a hold with share mode 0 lets no
+    // one read the file.
     EXPECT_TRUE(snapshotFolder(folder.folder()) == before) << "the older timetable was replaced or a file was left";
 }
 

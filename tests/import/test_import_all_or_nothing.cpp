@@ -410,12 +410,16 @@ TEST(AllOrNothingImport, HeldIndexRefusesTheRunBeforeAnythingIsTouched)
     TempWinePrefix prefix;
     importFinished(firstCentre());
     const auto before = snapshotFolder(prefix.vtemp());
-    const LockHolder holder(prefix.vtempFile(QStringLiteral("MATIB.MDX")), LockHolder::Kind::FlockExclusive);
-    ASSERT_TRUE(holder.holding());
-    MainFormState form;
-    ScriptedInteraction ui;
-    ui.fileChoices = {nextCentre()};
-    EXPECT_THROW(BExportarClick(form, ui), dbf::TableInUseError);
+    {
+        const LockHolder holder(prefix.vtempFile(QStringLiteral("MATIB.MDX")), LockHolder::Kind::FlockExclusive);
+        ASSERT_TRUE(holder.holding());
+        MainFormState form;
+        ScriptedInteraction ui;
+        ui.fileChoices = {nextCentre()};
+        EXPECT_THROW(BExportarClick(form, ui), dbf::TableInUseError);
+    }
+    // Looked at once the holder has let go: on Windows it may hold the index
+    // with share mode 0, which lets no one read it.
     EXPECT_EQ(snapshotFolder(prefix.vtemp()), before);
 }
 
