@@ -12,6 +12,7 @@
 #include "tests/support/TempWinePrefix.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -40,8 +41,13 @@ public:
         file.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1024, "height": 640,
                        "logicalDpi": 144, "logicalBaseDpi": 96, "dpr": 1}]})");
         file.close();
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+        // Named from its own folder: the platform's arguments are separated
+        // by ':', which a Windows path has after its drive letter.
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(m_folder.path());
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screen.json");
         qtTestApp();
+        QDir::setCurrent(before);
     }
 
 private:
