@@ -18,7 +18,8 @@ namespace centre_import {
 // read (/CENTRE/MATERIES/MATERIA and so on; an element of the same name
 // elsewhere is not one of them), each attribute trimmed as readTrimmed
 // trims it, a missing one empty.
-// A subject as the steps read it, valid while the subjects that give it are held.
+//
+// A subject is a view, valid while the subjects that give it are held.
 struct Materia {
     QStringView codi;
     const QString &curs, &descripcio, &curta;

@@ -27,6 +27,12 @@ char encodeChar(char32_t c)
 
 } // namespace
 
+bool defines(unsigned char byte)
+{
+    // The undefined bytes stand in the table as themselves.
+    return byte < 0x80 || byte >= 0xA0 || kHighControls[byte - 0x80] != byte;
+}
+
 QString decode(const char *bytes, qsizetype size)
 {
     QString text;

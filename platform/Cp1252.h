@@ -14,6 +14,9 @@ QString decode(const char *bytes, qsizetype size);
 // The same into `text`, reusing its storage.
 void decode(const char *bytes, qsizetype size, QString &text);
 
+// Whether the code page gives the byte a character: all but those five.
+bool defines(unsigned char byte);
+
 // The text into out, one byte per character and at most maxBytes; characters
 // the code page lacks become '?'. Returns the number of bytes written.
 qsizetype encode(QStringView text, char *out, qsizetype maxBytes);

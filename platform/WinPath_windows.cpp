@@ -68,6 +68,12 @@ std::wstring withNamesOnDisk(const std::wstring &native)
     return path;
 }
 
+// `path` with the parts that exist named as on disk, in native separators.
+QString namedAsOnDisk(const QString &path)
+{
+    return withoutLongPrefix(withNamesOnDisk(nativePath(path)));
+}
+
 } // namespace
 
 QString toLocal(const QString &windowsPath)
@@ -82,7 +88,7 @@ QString toWindows(const QString &localPath)
     // program names it.
     if (localPath.isEmpty())
         return localPath;
-    return withoutLongPrefix(withNamesOnDisk(nativePath(localPath)));
+    return namedAsOnDisk(localPath);
 }
 
 QString resolveBelow(QString folder, const QString &relative)
@@ -100,8 +106,7 @@ QString resolveBelow(QString folder, const QString &relative)
     }
     if (parts.isEmpty() || parts.contains(QStringLiteral("..")))
         return path;
-    const QStringList found = QDir::fromNativeSeparators(withoutLongPrefix(withNamesOnDisk(nativePath(path))))
-                                  .split(u'/', Qt::SkipEmptyParts);
+    const QStringList found = QDir::fromNativeSeparators(namedAsOnDisk(path)).split(u'/', Qt::SkipEmptyParts);
     if (found.size() < parts.size())
         return path;
     return path.first(path.size() - parts.join(u'/').size()) + found.sliced(found.size() - parts.size()).join(u'/');

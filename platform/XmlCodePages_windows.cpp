@@ -25,10 +25,10 @@ int cp1252ToUtf8(unsigned char *out, int *outlen, const unsigned char *in, int *
     int written = 0;
     int status = 0;
     for (; read < *inlen; ++read) {
-        // Five bytes have no character in code page 1252: the document is
-        // refused, as iconv refuses it on Linux.
+        // A byte without a character in the code page refuses the document,
+        // as iconv refuses it on Linux.
         const unsigned char byte = in[read];
-        if (byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D) {
+        if (!dbf::cp1252::defines(byte)) {
             status = -2;
             break;
         }
