@@ -2,10 +2,11 @@
 
 #include "platform/Cp1252.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
+#include <limits>
 
 namespace centre_import {
 
@@ -32,22 +33,37 @@ const std::array<char16_t, 256> &foldedBytes()
     return table;
 }
 
+QStringView viewOf(const CodeList::Text &text)
+{
+    return QStringView(text.constData(), text.size());
+}
+
+void append(CodeList::Text &text, QStringView more)
+{
+    text.append(more.utf16(), more.size());
+}
+
 // Text as code page 1252 holds it (characters the code page lacks become
-// '?'), case-folded the Unicode way. A large centre asks for hundreds of
-// thousands of keys: each takes one pass into the code page and one through
-// the table, instead of a text decoded again and then folded.
-QString foldedInCodePage(QStringView text)
+// '?'), case-folded the Unicode way, after what `into` holds. Each character
+// folds on its own, so the folding of a text followed by more is the folding
+// of the text followed by the folding of the more. A large centre asks for
+// hundreds of thousands of keys: each takes one pass into the code page and
+// one through the table, instead of a text decoded again and then folded.
+void appendFoldedInCodePage(QStringView text, CodeList::Text &into)
 {
     QVarLengthArray<char, 64> bytes(text.size()); // one byte per character at most
     const qsizetype size = dbf::cp1252::encode(text, bytes.data(), bytes.size());
-    QString folded(size, Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(folded.data());
+    const qsizetype start = into.size();
+    into.resize(start + size);
+    char16_t *out = into.data() + start;
     for (qsizetype i = 0; i < size; ++i) {
         out[i] = foldedBytes()[uchar(bytes[i])];
-        if (out[i] == foldsToMore)
-            return dbf::cp1252::decode(bytes.constData(), size).toCaseFolded();
+        if (out[i] == foldsToMore) {
+            into.resize(start);
+            append(into, dbf::cp1252::decode(bytes.constData(), size).toCaseFolded());
+            return;
+        }
     }
-    return folded;
 }
 
 bool startsSurrogatePair(QStringView text, qsizetype i)
@@ -73,27 +89,25 @@ qsizetype beginOfLast(QStringView text, qsizetype n)
     return begin;
 }
 
-// The first `first` and the last `last` characters of the text, made in one
-// piece: the short-code search makes hundreds of thousands of them.
-QString firstAndLast(const QString &text, qsizetype first, qsizetype last)
+// The first `first` and the last `last` characters of the text, into `into`.
+void firstAndLast(QStringView text, qsizetype first, qsizetype last, CodeList::Text &into)
 {
-    const QStringView view(text);
-    const QStringView head = view.first(endOfFirst(view, first));
-    const QStringView tail = view.sliced(beginOfLast(view, last));
-    QString joined;
-    joined.reserve(head.size() + tail.size());
-    return joined.append(head).append(tail);
+    into.clear();
+    append(into, text.first(endOfFirst(text, first)));
+    append(into, text.sliced(beginOfLast(text, last)));
 }
 
 // A code longer than the field keeps its start and the counter's digits, at
 // least two of them; with three or more digits all are kept, so that one stem
-// never runs out of codes.
-QString shorten(const QString &code, qsizetype digits)
+// never runs out of codes. Gives the code, which is the text itself or lies
+// in `shortened`.
+QStringView shorten(QStringView text, qsizetype digits, CodeList::Text &shortened)
 {
-    if (characterCount(code) <= codeWidth)
-        return code;
+    if (characterCount(text) <= codeWidth)
+        return text;
     const qsizetype tail = std::max<qsizetype>(digits, 2);
-    return firstAndLast(code, codeWidth - tail, tail);
+    firstAndLast(text, codeWidth - tail, tail, shortened);
+    return viewOf(shortened);
 }
 
 // What a variant appends to the code list: the last candidate tried (the
@@ -102,31 +116,53 @@ QString shorten(const QString &code, qsizetype digits)
 enum class Recorded { CandidateAndCode, Code, Candidate };
 
 struct Variant {
-    QString base;
-    QString stem; // numbered when the base clashes
+    const QString &base;
+    QStringView stem; // numbered when the base clashes
     Recorded recorded;
 };
 
 // The first element with a base keeps it as its code; later ones number the
 // stem. A candidate is passed over when it, or the code it shortens to, was
 // already given; an empty base is a clash at once.
+//
+// The search runs for every subject of a centre, most of them numbered in a
+// large one: candidates and keys are made in buffers on the stack, and the
+// only text made is the code given, when it is not the base.
 QString shortCode(CodeList &codes, const Variant &variant)
 {
-    QString candidate = variant.base;
-    QString candidateKey = CodeList::key(candidate);
-    QString code = shorten(candidate, 0);
-    QString codeKey = code == candidate ? candidateKey : CodeList::key(code);
-    if (codeKey.isEmpty() || codes.contains(candidateKey) || codes.contains(codeKey)) {
-        int &lastTaken = codes.lastTakenCounter(variant.stem);
+    CodeList::Text candidate, shortened, candidateKey, shortenedKey;
+    QStringView code = shorten(variant.base, 0, shortened);
+    CodeList::keyOf(variant.base, candidateKey);
+    const CodeList::Text *codeKey = &candidateKey;
+    if (code.size() != variant.base.size()) {
+        CodeList::keyOf(code, shortenedKey);
+        codeKey = &shortenedKey;
+    }
+    if (codeKey->isEmpty() || codes.contains(viewOf(candidateKey)) || codes.contains(viewOf(*codeKey))) {
+        // A numbered candidate ends in a digit, so it has no trailing blank
+        // to drop, and its key is the stem's followed by the number.
+        CodeList::Text stemKey;
+        appendFoldedInCodePage(variant.stem, stemKey);
+        int &lastTaken = codes.lastTakenCounter(viewOf(stemKey));
         for (int counter = lastTaken + 1;; ++counter) {
-            const QString number = QString::number(counter);
-            candidate = variant.stem + number;
-            candidateKey = CodeList::key(candidate);
-            if (codes.contains(candidateKey))
+            char digits[std::numeric_limits<int>::digits10 + 1];
+            const qsizetype digitCount = std::to_chars(std::begin(digits), std::end(digits), counter).ptr - digits;
+            candidate.clear();
+            append(candidate, variant.stem);
+            candidateKey = stemKey;
+            for (qsizetype i = 0; i < digitCount; ++i) {
+                candidate.append(char16_t(digits[i]));
+                candidateKey.append(char16_t(digits[i]));
+            }
+            if (codes.contains(viewOf(candidateKey)))
                 continue;
-            code = shorten(candidate, number.size());
-            codeKey = code == candidate ? candidateKey : CodeList::key(code);
-            if (!codes.contains(codeKey)) {
+            code = shorten(viewOf(candidate), digitCount, shortened);
+            codeKey = &candidateKey;
+            if (code.size() != candidate.size()) {
+                CodeList::keyOf(code, shortenedKey);
+                codeKey = &shortenedKey;
+            }
+            if (!codes.contains(viewOf(*codeKey))) {
                 lastTaken = counter;
                 break;
             }
@@ -134,16 +170,17 @@ QString shortCode(CodeList &codes, const Variant &variant)
     }
 
     if (variant.recorded != Recorded::Code)
-        codes.add(candidateKey);
-    codes.add(codeKey);
-    if (code != variant.base)
-        codes.noteChange(variant.base, code);
-    return code;
+        codes.add(viewOf(candidateKey));
+    codes.add(viewOf(*codeKey));
+    if (code == variant.base)
+        return variant.base;
+    codes.noteChange(variant.base, code);
+    return code.toString();
 }
 
 } // namespace
 
-QString CodeList::key(const QString &text)
+void CodeList::keyOf(QStringView text, Text &key)
 {
     // As a code field of the tables gives the text back: trailing blanks are
     // padding. Only a blank becomes a blank in the code page, so they may go
@@ -151,27 +188,41 @@ QString CodeList::key(const QString &text)
     qsizetype end = text.size();
     while (end > 0 && text[end - 1] == QLatin1Char(' '))
         --end;
-    return foldedInCodePage(QStringView(text).first(end));
+    key.clear();
+    appendFoldedInCodePage(text.first(end), key);
 }
 
-bool CodeList::contains(const QString &key) const
+QString CodeList::key(QStringView text)
+{
+    Text key;
+    keyOf(text, key);
+    return viewOf(key).toString();
+}
+
+bool CodeList::contains(QStringView key) const
 {
     return m_keys.find(key) >= 0;
 }
 
-void CodeList::add(const QString &key)
+void CodeList::add(QStringView key)
 {
     m_keys.add(key);
 }
 
 // Stems are keyed with their trailing blanks: "Taller de " and "Taller de"
 // number to different candidates.
-int &CodeList::lastTakenCounter(const QString &stem)
+int &CodeList::lastTakenCounter(QStringView stemKey)
 {
-    return m_lastTakenCounters[foldedInCodePage(stem)];
+    qsizetype at = m_stems.find(stemKey);
+    if (at < 0) {
+        at = m_stems.size();
+        m_stems.add(stemKey);
+        m_lastTakenCounters.push_back(0);
+    }
+    return m_lastTakenCounters[std::size_t(at)];
 }
 
-void CodeList::noteChange(const QString &base, const QString &code)
+void CodeList::noteChange(QStringView base, QStringView code)
 {
     m_changes.add(base, code);
 }
@@ -184,19 +235,19 @@ ShortCodeChanges CodeList::takeChanges()
 QString subjectShortCode(CodeList &codes, const QString &curta)
 {
     const QString base = subjectLongCode(curta);
-    return shortCode(codes, {base, firstCharacters(base, 9), Recorded::CandidateAndCode});
+    return shortCode(codes, {base, QStringView(base).first(endOfFirst(base, 9)), Recorded::CandidateAndCode});
 }
 
 QString teacherShortCode(CodeList &codes, const QString &curta)
 {
     const QString base = characterCount(curta) > codeWidth ? firstCharacters(curta, 9) : curta;
-    return shortCode(codes, {base, base.isEmpty() ? QStringLiteral("P") : base, Recorded::Code});
+    return shortCode(codes, {base, base.isEmpty() ? QStringView(u"P") : QStringView(base), Recorded::Code});
 }
 
 QString roomShortCode(CodeList &codes, const QString &descripcio)
 {
     const QString base = firstCharacters(descripcio, codeWidth);
-    return shortCode(codes, {base, firstCharacters(base, 9), Recorded::Candidate});
+    return shortCode(codes, {base, QStringView(base).first(endOfFirst(base, 9)), Recorded::Candidate});
 }
 
 // The level's first 5 and the course's first 2 characters lead, so that the
@@ -205,7 +256,7 @@ QString roomShortCode(CodeList &codes, const QString &descripcio)
 QString groupShortCode(CodeList &codes, const QString &nivel, const QString &curso, const QString &nom)
 {
     const QString base = groupCodePrefix(nivel, curso) + nom;
-    return shortCode(codes, {base, firstCharacters(base, 9), Recorded::Candidate});
+    return shortCode(codes, {base, QStringView(base).first(endOfFirst(base, 9)), Recorded::Candidate});
 }
 
 QString groupCodePrefix(const QString &nivel, const QString &curso)
@@ -217,10 +268,12 @@ QString subjectLongCode(const QString &curta)
 {
     if (characterCount(curta) <= codeWidth)
         return curta;
-    return firstAndLast(curta, 9, 1);
+    CodeList::Text code;
+    firstAndLast(curta, 9, 1, code);
+    return viewOf(code).toString();
 }
 
-qsizetype characterCount(const QString &text)
+qsizetype characterCount(QStringView text)
 {
     qsizetype count = 0;
     for (qsizetype i = 0; i < text.size(); i += startsSurrogatePair(text, i) ? 2 : 1)

@@ -3,8 +3,11 @@
 #include "import/ShortCodeChanges.h"
 #include "platform/FirstRowIndex.h"
 
-#include <QHash>
 #include <QString>
+#include <QStringView>
+#include <QVarLengthArray>
+
+#include <vector>
 
 namespace centre_import {
 
@@ -26,27 +29,33 @@ namespace centre_import {
 // compactly: a large centre gives hundreds of thousands.
 class CodeList {
 public:
+    // A key or a candidate while the rule makes it, on the stack where it fits.
+    using Text = QVarLengthArray<char16_t, 32>;
+
     // The form under which the list holds a text. The rule tries each text
     // against the list and may then add it: it makes the key once for both.
-    static QString key(const QString &text);
-    bool contains(const QString &key) const;
-    void add(const QString &key);
+    static void keyOf(QStringView text, Text &key);
+    static QString key(QStringView text);
+    bool contains(QStringView key) const;
+    void add(QStringView key);
 
     // Every numbered candidate of the stem up to this counter (0 at first) is
     // taken (it, or the code it shortens to, is in the list) and stays taken,
     // since nothing leaves the list; the search for a free one resumes after
     // it instead of trying the k candidates of the stem's k-th clash again.
-    int &lastTakenCounter(const QString &stem);
+    // The stem is given as its key, with its trailing blanks.
+    int &lastTakenCounter(QStringView stemKey);
 
     // The codes given that differ from their base, in the order given, for
     // the run's summary (without the table, which the step names); the step
     // takes them when it ends.
-    void noteChange(const QString &base, const QString &code);
+    void noteChange(QStringView base, QStringView code);
     ShortCodeChanges takeChanges();
 
 private:
     dbf::KeyPositions m_keys;
-    QHash<QString, int> m_lastTakenCounters;
+    dbf::KeyPositions m_stems;
+    std::vector<int> m_lastTakenCounters; // by the stem's position in m_stems
     ShortCodeChanges m_changes;
 };
 
@@ -67,7 +76,7 @@ QString subjectLongCode(const QString &curta);
 
 // Cuts count characters as the tables do: a character beyond the basic plane
 // (a surrogate pair) is one character and is never split.
-qsizetype characterCount(const QString &text);
+qsizetype characterCount(QStringView text);
 QString firstCharacters(const QString &text, qsizetype n);
 QString lastCharacters(const QString &text, qsizetype n);
 
