@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <libxml/entities.h>
 
+#include <memory>
+
 namespace xml {
 
 namespace {
@@ -38,41 +40,56 @@ void AttributeEntityExpander::expandAttribute(xmlNodePtr element, xmlAttrPtr att
         hasReference |= part->type == XML_ENTITY_REF_NODE;
     if (!hasReference)
         return;
+    const QByteArray value = plainText(attr->children, attr->name, xmlGetLineNo(element));
+    xmlSetNsProp(element, attr->ns, attr->name, BAD_CAST value.constData());
+}
+
+QByteArray AttributeEntityExpander::expandValue(const xmlChar *attribute, const xmlChar *value, int length, long line)
+{
+    // The parts the tree would give the attribute.
+    const std::unique_ptr<xmlNode, decltype(&xmlFreeNodeList)> parts(xmlStringLenGetNodeList(m_doc, value, length),
+                                                                      &xmlFreeNodeList);
+    return plainText(parts.get(), attribute, line);
+}
+
+QByteArray AttributeEntityExpander::plainText(xmlNodePtr parts, const xmlChar *attribute, long line)
+{
     QByteArray value;
-    for (xmlNodePtr part = attr->children; part != nullptr; part = part->next) {
+    for (xmlNodePtr part = parts; part != nullptr; part = part->next) {
         if (part->type != XML_ENTITY_REF_NODE) {
             value += reinterpret_cast<const char *>(part->content);
             continue;
         }
         const qsizetype start = value.size();
-        appendReplacement(element, attr, part->name, value);
+        appendReplacement(part->name, attribute, line, value);
         for (qsizetype i = start; i < value.size(); ++i) {
             if (value[i] == '\t' || value[i] == '\n' || value[i] == '\r')
                 value[i] = ' ';
         }
     }
-    xmlSetNsProp(element, attr->ns, attr->name, BAD_CAST value.constData());
+    return value;
 }
 
 // The parser has refused undeclared entities and reference loops.
-void AttributeEntityExpander::appendReplacement(xmlNodePtr element, xmlAttrPtr attr, const xmlChar *name, QByteArray &value)
+void AttributeEntityExpander::appendReplacement(const xmlChar *entityName, const xmlChar *attribute, long line,
+                                                QByteArray &value)
 {
-    xmlEntityPtr entity = xmlGetDocEntity(m_doc, name);
+    xmlEntityPtr entity = xmlGetDocEntity(m_doc, entityName);
     if (entity == nullptr)
         return;
     if (entity->children == nullptr) {
-        append(element, attr, reinterpret_cast<const char *>(entity->content), value);
+        append(reinterpret_cast<const char *>(entity->content), attribute, line, value);
         return;
     }
     for (xmlNodePtr part = entity->children; part != nullptr; part = part->next) {
         if (part->type == XML_ENTITY_REF_NODE)
-            appendReplacement(element, attr, part->name, value);
+            appendReplacement(part->name, attribute, line, value);
         else if (part->type == XML_TEXT_NODE || part->type == XML_CDATA_SECTION_NODE)
-            append(element, attr, reinterpret_cast<const char *>(part->content), value);
+            append(reinterpret_cast<const char *>(part->content), attribute, line, value);
     }
 }
 
-void AttributeEntityExpander::append(xmlNodePtr element, xmlAttrPtr attr, const char *text, QByteArray &value)
+void AttributeEntityExpander::append(const char *text, const xmlChar *attribute, long line, QByteArray &value)
 {
     const qsizetype length = text != nullptr ? qsizetype(qstrlen(text)) : 0;
     m_expanded += length;
@@ -81,8 +98,8 @@ void AttributeEntityExpander::append(xmlNodePtr element, xmlAttrPtr attr, const 
                                                    "Error en %1, línea %2: las referencias a entidades del atributo "
                                                    "\"%3\" dan más texto del admitido (%4 bytes)")
                            .arg(winpath::toWindows(m_path))
-                           .arg(xmlGetLineNo(element))
-                           .arg(QString::fromUtf8(reinterpret_cast<const char *>(attr->name)))
+                           .arg(line)
+                           .arg(QString::fromUtf8(reinterpret_cast<const char *>(attribute)))
                            .arg(maxAttributeExpansion));
     value.append(text, length);
 }

@@ -23,11 +23,18 @@ public:
     void expandElements(xmlNodePtr first);
     // The attributes of one element.
     void expandAttributes(xmlNodePtr element);
+    // The plain text of an attribute value as the parser hands it over
+    // without building the tree: references to the DOCTYPE's entities and
+    // "&#38;" for an ampersand are still written as references. `line` is
+    // its element's, for the message.
+    QByteArray expandValue(const xmlChar *attribute, const xmlChar *value, int length, long line);
 
 private:
     void expandAttribute(xmlNodePtr element, xmlAttrPtr attr);
-    void appendReplacement(xmlNodePtr element, xmlAttrPtr attr, const xmlChar *name, QByteArray &value);
-    void append(xmlNodePtr element, xmlAttrPtr attr, const char *text, QByteArray &value);
+    // The value's parts, text and references to entities, as one text.
+    QByteArray plainText(xmlNodePtr parts, const xmlChar *attribute, long line);
+    void appendReplacement(const xmlChar *entityName, const xmlChar *attribute, long line, QByteArray &value);
+    void append(const char *text, const xmlChar *attribute, long line, QByteArray &value);
 
     xmlDocPtr m_doc;
     QString m_path;

@@ -47,15 +47,24 @@ void recordParseError(ParseErrors &errors, const xmlError *error)
     errors.reason = errors.unplacedReason.isEmpty() ? reason : errors.unplacedReason;
 }
 
+namespace {
+
+void ignoreMessage(void *, const char *, ...) {}
+
+} // namespace
+
 ThreadErrorHandler::ThreadErrorHandler(xmlStructuredErrorFunc handler, void *context)
-    : m_previous(xmlStructuredError), m_previousContext(xmlStructuredErrorContext)
+    : m_previous(xmlStructuredError), m_previousContext(xmlStructuredErrorContext),
+      m_previousGeneric(xmlGenericError), m_previousGenericContext(xmlGenericErrorContext)
 {
     xmlSetStructuredErrorFunc(context, handler);
+    xmlSetGenericErrorFunc(nullptr, &ignoreMessage);
 }
 
 ThreadErrorHandler::~ThreadErrorHandler()
 {
     xmlSetStructuredErrorFunc(m_previousContext, m_previous);
+    xmlSetGenericErrorFunc(m_previousGenericContext, m_previousGeneric);
 }
 
 QString parseErrorMessage(const QString &path, const ParseErrors &errors)

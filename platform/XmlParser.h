@@ -33,7 +33,9 @@ QString parseErrorMessage(const QString &path, const ParseErrors &errors);
 
 // Reports that libxml2 raises outside the parser context (the encoding
 // converters) go to the thread's structured handler: while one parse runs it
-// is pointed at that parse's handler, and it is restored afterwards.
+// is pointed at that parse's handler, and it is restored afterwards. The
+// few messages libxml2 prints without a report (the push parser's "encoder
+// error") are dropped meanwhile: the parse's outcome tells the fault.
 class ThreadErrorHandler {
 public:
     ThreadErrorHandler(xmlStructuredErrorFunc handler, void *context);
@@ -44,6 +46,8 @@ public:
 private:
     xmlStructuredErrorFunc m_previous;
     void *m_previousContext;
+    xmlGenericErrorFunc m_previousGeneric;
+    void *m_previousGenericContext;
 };
 
 // Parses a whole document held in memory. No network access and no external

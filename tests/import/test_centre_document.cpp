@@ -153,6 +153,13 @@ const SameRecordsCase sameRecordsCases[] = {
                                      QStringLiteral("<?xml version='1.0' encoding='ISO-8859-1'?>\n"))))},
     {"another root", "<HORARI><MATERIES><MATERIA codi='1'/></MATERIES></HORARI>"},
     {"blanks and controls trimmed", centre(QStringLiteral("<AULES><AULA codi=' \t1\r\n ' descripcio='&#9; a &#10;'/></AULES>"))},
+    {"an entity in text, then in attributes",
+     centre(QStringLiteral("<MATERIES>&e;<MATERIA codi='&e;' descripcio='&e;&e;'>&e;</MATERIA></MATERIES>"),
+            QStringLiteral("<!DOCTYPE CENTRE [<!ENTITY e \"E&#38;#38;F\">]>"))},
+    {"IDs given once",
+     centre(QStringLiteral("<AULES xml:id='aules'><AULA codi='1' id='a1'/><AULA codi='2' id='a2'/></AULES>"),
+            QStringLiteral("<!DOCTYPE CENTRE [<!ATTLIST AULA id ID #IMPLIED>]>"))},
+    {"many pieces", centre(sections.repeated(3000))},
 };
 
 class SameRecords : public testing::TestWithParam<SameRecordsCase> {};
@@ -233,6 +240,9 @@ TEST(SameRefusals, AsTheLoad)
         "<A" + QByteArray(50'001, 'x') + "/>",
         "<A><!--" + QByteArray(10'000'001, 'x') + "--></A>",
         "<CENTRE><MATERIES><MATERIA codi='1'/></MATERIES>\n<MATERIES></CENTRE>",
+        "<A>\n<B xml:id=\"1a\"/></A>",
+        "<A>\n<B xml:id=\"a\"/><C xml:id=\"a\"/></A>",
+        "<!DOCTYPE A [<!ATTLIST B n ID #IMPLIED>]>\n<A><B n=\"a\"/><B n=\"b\"/>\n<B n=\"a\"/></A>",
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("centre.xml"));
