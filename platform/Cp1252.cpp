@@ -43,44 +43,21 @@ QString decode(const char *bytes, qsizetype size)
 void decode(const char *bytes, qsizetype size, QString &text)
 {
     text.resize(size);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    // Every byte first as the code point of its value, which all but
-    // 0x80-0x9F have: a loop without branches, which the compiler vectorises.
-    unsigned char seen = 0;
+    QChar *out = text.data();
     for (qsizetype i = 0; i < size; ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        out[i] = b;
-        seen |= b;
-    }
-    if (seen < 0x80)
-        return;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (out[i] >= 0x80 && out[i] < 0xA0)
-            out[i] = kHighControls[out[i] - 0x80];
+        out[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHighControls[b - 0x80]) : QChar(b);
     }
 }
 
 qsizetype encode(QStringView text, char *out, qsizetype maxBytes)
 {
     // Most text is ASCII, one byte per character as it stands: that much is
-    // copied without the checks below, a block of characters at a time while
-    // a block holds nothing else.
-    const char16_t *in = text.utf16();
+    // copied without the checks below.
     const qsizetype plain = std::min(text.size(), maxBytes);
-    constexpr qsizetype block = 8;
     qsizetype n = 0;
-    while (n + block <= plain) {
-        char16_t seen = 0;
-        for (qsizetype i = 0; i < block; ++i)
-            seen |= in[n + i];
-        if (seen >= 0x80)
-            break;
-        for (qsizetype i = 0; i < block; ++i)
-            out[n + i] = static_cast<char>(in[n + i]);
-        n += block;
-    }
-    while (n < plain && in[n] < 0x80) {
-        out[n] = static_cast<char>(in[n]);
+    while (n < plain && text[n].unicode() < 0x80) {
+        out[n] = static_cast<char>(text[n].unicode());
         ++n;
     }
     for (qsizetype i = n; i < text.size() && n < maxBytes; ++i) {
