@@ -170,8 +170,12 @@ struct StreamReader::State {
             const xmlChar **parts = attributeParts + 5 * i;
             const auto *value = reinterpret_cast<const char *>(parts[3]);
             const qsizetype size = reinterpret_cast<const char *>(parts[4]) - value;
-            if (declaresAttributes || parts[1] != nullptr)
+            if (declaresAttributes || parts[1] != nullptr) {
                 s->noteId(prefix, name, parts[1], parts[0], QByteArrayView(value, size));
+                // The stopped parser has let go of the text the values are in.
+                if (s->refused)
+                    return;
+            }
             if (parts[1] != nullptr)
                 continue;
             element.hasReference |= std::memchr(value, '&', std::size_t(size)) != nullptr;
