@@ -102,7 +102,9 @@ struct StreamReader::State {
         }
     }
 
-    void start(const char *first, int size)
+    // Without a first piece, the parser tells the encoding when it is given
+    // the first bytes, once its reports come here.
+    void start()
     {
         xmlSAXHandler handler{};
         xmlSAXVersion(&handler, 2);
@@ -118,7 +120,7 @@ struct StreamReader::State {
         // default printing on stderr.
         handler.serror = &recordError;
         const QByteArray url = QFile::encodeName(path);
-        ctxt = xmlCreatePushParserCtxt(&handler, nullptr, first, size, url.constData());
+        ctxt = xmlCreatePushParserCtxt(&handler, nullptr, nullptr, 0, url.constData());
         if (ctxt == nullptr)
             throw XmlError(QCoreApplication::translate("XmlParser", "No se puede leer %1: falta memoria")
                                .arg(winpath::toWindows(path)));
@@ -362,9 +364,7 @@ StreamReader::StreamReader(const QByteArray &bytes, const QString &path)
         throw XmlError(QCoreApplication::translate("XmlParser", "No se puede leer %1: el archivo es demasiado grande")
                            .arg(winpath::toWindows(path)));
     m_state->bytes = &bytes;
-    // The parser tells the encoding from the first four bytes.
-    m_state->given = std::min<qsizetype>(4, bytes.size());
-    m_state->start(bytes.constData(), int(m_state->given));
+    m_state->start();
 }
 
 // The file is given to libxml2 a piece at a time, so that a large document
@@ -376,11 +376,8 @@ StreamReader::StreamReader(const QString &path)
     if (const std::optional<QString> reason = m_state->file.open(path))
         throw XmlError(QCoreApplication::translate("XmlDocument", "No se puede leer %1: %2")
                            .arg(winpath::toWindows(path), *reason));
-    // The parser tells the encoding from the first four bytes.
     m_state->ahead = m_state->readPiece();
-    const qsizetype first = std::min<qsizetype>(4, m_state->ahead.size());
-    m_state->start(m_state->ahead.constData(), int(first));
-    m_state->ahead.remove(0, first);
+    m_state->start();
 }
 
 StreamReader::~StreamReader() = default;

@@ -226,6 +226,7 @@ TEST(SameRefusals, AsTheLoad)
         "  \r\n\t\n",
         "CODI;NIVEL;CURSO\n62;ESO;1\n",
         QByteArray("PK\x03\x04\x14\x00\x00\x00", 8),
+        QByteArray("\0\0<\0\nL", 6), // four bytes that name an encoding libxml2 cannot read
         "<CENTRE>\n<AULA descripcio=\"a\x01\"/></CENTRE>",
         laughs + "<A v=\"&l9;\"/>",
         laughs + "<A>&l9;</A>",
