@@ -49,10 +49,10 @@ constexpr int chunkSize = 64 * 1024;
 } // namespace
 
 // The parser reports the elements of each piece of the document it is given
-// to the handlers below, which keep what the reader gives of them: no tree is
-// built, which costs the parse more than the parse itself. The DOCTYPE's
-// declarations are taken by libxml2's own handlers, so that its entities are
-// known as the load knows them.
+// to the handlers below, which keep what the reader gives of them. No tree is
+// built: building and freeing one cost more than the parsing itself. The
+// DOCTYPE's declarations are taken by libxml2's own handlers, so that its
+// entities are known as the load knows them.
 struct StreamReader::State {
     struct Attribute {
         const xmlChar *name; // in the parser's dictionary, which lives as long as the parse
@@ -89,9 +89,9 @@ struct StreamReader::State {
     std::size_t next = 0;
     const Element *element = nullptr; // the current one
     int depth = 0;                    // of the next start tag
-    QSet<QByteArray> ids;
-    bool refused = false;
-    bool ended = false; // the parser reached the document's end
+    QSet<QByteArray> ids;  // the IDs given so far
+    bool refused = false; // stopped at a fault only the load's tree finds
+    bool ended = false;   // the parser reached the document's end
 
     explicit State(const QString &documentPath) : path(documentPath) {}
     ~State()
