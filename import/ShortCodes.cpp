@@ -89,11 +89,16 @@ qsizetype beginOfLast(QStringView text, qsizetype n)
     return begin;
 }
 
+QStringView firstCharactersOf(QStringView text, qsizetype n)
+{
+    return text.first(endOfFirst(text, n));
+}
+
 // The first `first` and the last `last` characters of the text, into `into`.
 void firstAndLast(QStringView text, qsizetype first, qsizetype last, CodeList::Text &into)
 {
     into.clear();
-    append(into, text.first(endOfFirst(text, first)));
+    append(into, firstCharactersOf(text, first));
     append(into, text.sliced(beginOfLast(text, last)));
 }
 
@@ -192,13 +197,6 @@ void CodeList::keyOf(QStringView text, Text &key)
     appendFoldedInCodePage(text.first(end), key);
 }
 
-QString CodeList::key(QStringView text)
-{
-    Text key;
-    keyOf(text, key);
-    return viewOf(key).toString();
-}
-
 bool CodeList::contains(QStringView key) const
 {
     return m_keys.find(key) >= 0;
@@ -235,7 +233,7 @@ ShortCodeChanges CodeList::takeChanges()
 QString subjectShortCode(CodeList &codes, const QString &curta)
 {
     const QString base = subjectLongCode(curta);
-    return shortCode(codes, {base, QStringView(base).first(endOfFirst(base, 9)), Recorded::CandidateAndCode});
+    return shortCode(codes, {base, firstCharactersOf(base, 9), Recorded::CandidateAndCode});
 }
 
 QString teacherShortCode(CodeList &codes, const QString &curta)
@@ -247,7 +245,7 @@ QString teacherShortCode(CodeList &codes, const QString &curta)
 QString roomShortCode(CodeList &codes, const QString &descripcio)
 {
     const QString base = firstCharacters(descripcio, codeWidth);
-    return shortCode(codes, {base, QStringView(base).first(endOfFirst(base, 9)), Recorded::Candidate});
+    return shortCode(codes, {base, firstCharactersOf(base, 9), Recorded::Candidate});
 }
 
 // The level's first 5 and the course's first 2 characters lead, so that the
@@ -256,7 +254,7 @@ QString roomShortCode(CodeList &codes, const QString &descripcio)
 QString groupShortCode(CodeList &codes, const QString &nivel, const QString &curso, const QString &nom)
 {
     const QString base = groupCodePrefix(nivel, curso) + nom;
-    return shortCode(codes, {base, QStringView(base).first(endOfFirst(base, 9)), Recorded::Candidate});
+    return shortCode(codes, {base, firstCharactersOf(base, 9), Recorded::Candidate});
 }
 
 QString groupCodePrefix(const QString &nivel, const QString &curso)

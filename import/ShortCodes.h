@@ -35,7 +35,6 @@ public:
     // The form under which the list holds a text. The rule tries each text
     // against the list and may then add it: it makes the key once for both.
     static void keyOf(QStringView text, Text &key);
-    static QString key(QStringView text);
     bool contains(QStringView key) const;
     void add(QStringView key);
 

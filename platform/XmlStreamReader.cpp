@@ -66,7 +66,6 @@ struct StreamReader::State {
         std::size_t firstAttribute; // in `attributes`
         std::size_t attributeCount;
         long line;
-        bool hasReference; // some attribute value still holds a reference
     };
 
     const QByteArray *bytes = nullptr; // the document in memory, or
@@ -165,7 +164,7 @@ struct StreamReader::State {
         }
         const xmlDtdPtr dtd = s->ctxt->myDoc != nullptr ? s->ctxt->myDoc->intSubset : nullptr;
         const bool declaresAttributes = dtd != nullptr && dtd->attributes != nullptr;
-        Element element{s->depth++, prefix, name, s->attributes.size(), 0, s->ctxt->input->line, false};
+        Element element{s->depth++, prefix, name, s->attributes.size(), 0, s->ctxt->input->line};
         // Each attribute comes as its name, prefix, namespace and its value
         // from its first byte to its end.
         for (int i = 0; i < attributeCount; ++i) {
@@ -180,7 +179,6 @@ struct StreamReader::State {
             }
             if (parts[1] != nullptr)
                 continue;
-            element.hasReference |= std::memchr(value, '&', std::size_t(size)) != nullptr;
             s->attributes.push_back({parts[0], s->text.size(), size});
             s->text.append(value, size);
             ++element.attributeCount;
@@ -314,13 +312,13 @@ struct StreamReader::State {
     // document order, as the load writes them out.
     void expandReferences(const Element &e)
     {
-        if (!expander)
-            expander.emplace(ctxt->myDoc, path);
         for (std::size_t i = e.firstAttribute; i < e.firstAttribute + e.attributeCount; ++i) {
             Attribute &attribute = attributes[i];
             const auto *value = reinterpret_cast<const xmlChar *>(text.constData() + attribute.valueAt);
             if (std::memchr(value, '&', std::size_t(attribute.valueSize)) == nullptr)
                 continue;
+            if (!expander)
+                expander.emplace(ctxt->myDoc, path);
             try {
                 const QByteArray expanded
                     = expander->expandValue(attribute.name, value, int(attribute.valueSize), e.line);
@@ -346,8 +344,6 @@ struct StreamReader::State {
             errors.line = ctxt->input->line;
             errors.column = ctxt->input->col;
         }
-        if (whole.trimmed().isEmpty())
-            errors.reason = errors.unplacedReason = QStringLiteral("el archivo está vacío");
         throw XmlError(parseErrorMessage(path, errors));
     }
 };
@@ -392,8 +388,7 @@ bool StreamReader::readNextElement()
         s.parseMore();
     }
     const State::Element &element = s.elements[s.next++];
-    if (element.hasReference)
-        s.expandReferences(element);
+    s.expandReferences(element);
     s.element = &element;
     return true;
 }

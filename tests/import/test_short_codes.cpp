@@ -17,6 +17,14 @@ namespace {
 // subjects, teachers and rooms; level, course and name for groups.
 using Rule = std::function<QString(CodeList &, const QStringList &)>;
 
+// The key the list holds for a text, as a text to compare.
+QString keyOf(const QString &text)
+{
+    CodeList::Text key;
+    CodeList::keyOf(text, key);
+    return QStringView(key.constData(), key.size()).toString();
+}
+
 const Rule subject = [](CodeList &codes, const QStringList &v) { return subjectShortCode(codes, v.at(0)); };
 const Rule teacher = [](CodeList &codes, const QStringList &v) { return teacherShortCode(codes, v.at(0)); };
 const Rule room = [](CodeList &codes, const QStringList &v) { return roomShortCode(codes, v.at(0)); };
@@ -132,7 +140,7 @@ TEST_P(ShortCodeRule, GivesTheCodesInDocumentOrder)
         given << c.rule(codes, element);
     EXPECT_EQ(given, c.codes);
     for (const QString &entry : c.listed)
-        EXPECT_TRUE(codes.contains(CodeList::key(entry))) << entry.toStdString();
+        EXPECT_TRUE(codes.contains(keyOf(entry))) << entry.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, ShortCodeRule, testing::ValuesIn(ruleCases),
@@ -166,8 +174,8 @@ TEST(CodeList, ComparesAsStoredIgnoringCase)
     };
     for (const auto &c : cases) {
         CodeList codes;
-        codes.add(CodeList::key(QString::fromUtf8(c.given)));
-        EXPECT_EQ(codes.contains(CodeList::key(QString::fromUtf8(c.looked))), c.found) << c.given << " / " << c.looked;
+        codes.add(keyOf(QString::fromUtf8(c.given)));
+        EXPECT_EQ(codes.contains(keyOf(QString::fromUtf8(c.looked))), c.found) << c.given << " / " << c.looked;
     }
 }
 
@@ -183,12 +191,12 @@ TEST(CodeList, KeyFoldsAsTheCodePageTextFolds)
     };
     for (char32_t c = 1; c <= 0xFFFF; ++c) {
         const QString alone{QChar(char16_t(c))};
-        ASSERT_EQ(CodeList::key(alone), expected(alone)) << "U+" << std::hex << unsigned(c);
+        ASSERT_EQ(keyOf(alone), expected(alone)) << "U+" << std::hex << unsigned(c);
         const QString between = QStringLiteral("aÀ") + alone + QStringLiteral("ßZ");
-        ASSERT_EQ(CodeList::key(between), expected(between)) << "U+" << std::hex << unsigned(c);
+        ASSERT_EQ(keyOf(between), expected(between)) << "U+" << std::hex << unsigned(c);
     }
     const QString emoji = QString::fromUtf8("Mà😀ß");
-    EXPECT_EQ(CodeList::key(emoji), expected(emoji));
+    EXPECT_EQ(keyOf(emoji), expected(emoji));
 }
 
 TEST(CharacterCuts, CountACharacterBeyondTheBasicPlaneOnce)
