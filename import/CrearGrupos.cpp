@@ -106,12 +106,9 @@ void writeLevelSubjects(dbf::Table &wwTableGrupos, dbf::Table &wwTableNomAsg,
             continue;
 
         matib->append();
-        subjects.readString(cod, text);
-        matib->setString(abrev, text);
-        subjects.readString(codlargo, text);
-        matib->setString(abrev8, text);
-        subjects.readString(nombre, text);
-        matib->setString(matibNombre, text);
+        matib->copyString(abrev, subjects, cod);
+        matib->copyString(abrev8, subjects, codlargo);
+        matib->copyString(matibNombre, subjects, nombre);
         matib->setString(nivel, group->nivel);
         matib->setString(curso, group->curso);
         matib->post();

@@ -710,6 +710,20 @@ void Table::setString(int field, QStringView text)
     value::setText(f, d->editableRecord(), text, *d->codePage, d->shownPath);
 }
 
+void Table::copyString(int field, const Table &source, int sourceField)
+{
+    const FieldLayout &to = d->fieldLayout(field);
+    char *record = d->editableRecord();
+    const auto [from, f] = source.d->currentField(sourceField);
+    if (from && to.type == 'C' && f->type == 'C' && d->codePage->isCp1252() && source.d->codePage->isCp1252()) {
+        value::copyText(to, record, *f, from);
+        return;
+    }
+    QString text;
+    source.readString(sourceField, text);
+    setString(field, text);
+}
+
 void Table::setBoolean(const QString &field, bool v)
 {
     setBoolean(d->fieldAt(field), v);

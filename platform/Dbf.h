@@ -134,6 +134,11 @@ public:
     void setFloat(const QString &field, double value);
     void setFloat(int field, double value);
     void setInteger(const QString &field, long long value);
+    // setString(field, source.asString(sourceField)) from the source's current
+    // record: a step that repeats another table's texts row after row. Where
+    // both fields are text in code page 1252, the bytes are copied as they
+    // stand, which is what that decoding and encoding would write.
+    void copyString(int field, const Table &source, int sourceField);
 
     // The first live record in record order whose field equals the value
     // exactly (text as asString reads it, case-sensitive) becomes current.

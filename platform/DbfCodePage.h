@@ -23,6 +23,8 @@ public:
     // Writes at most maxBytes bytes to out and returns how many; characters
     // the page lacks become '?'.
     qsizetype encode(QStringView text, char *out, qsizetype maxBytes) const;
+    // Code page 1252 decodes every byte to a character that encodes back to it.
+    bool isCp1252() const { return !m_foreign; }
 
 private:
     std::optional<ForeignCodePage> m_foreign; // none for 1252

@@ -352,6 +352,19 @@ void setText(const FieldLayout &field, char *record, QStringView text, const Dbf
     notWritable(field, path);
 }
 
+void copyText(const FieldLayout &to, char *record, const FieldLayout &from, const char *sourceRecord)
+{
+    // Blank padding is copied with the text, as the target would be padded;
+    // zero bytes, which some engines pad with, are left behind as blanks.
+    std::string_view text = rawBytes(from, sourceRecord);
+    if (std::memchr(text.data(), '\0', text.size()))
+        text = withoutPadding(text);
+    const std::size_t n = std::min(text.size(), std::size_t(to.length));
+    char *at = record + to.offset;
+    std::memmove(at, text.data(), n);
+    std::memset(at + n, ' ', std::size_t(to.length) - n);
+}
+
 void setNumber(const FieldLayout &field, char *record, double number, const QString &path)
 {
     if (field.type == 'L')
