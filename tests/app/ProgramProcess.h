@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/StartProgram.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -41,7 +43,7 @@ inline Result run(const QStringList &arguments, const QProcessEnvironment &envir
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TRANSTARQUOIB), arguments);
+    startProgram(process, QStringLiteral(TRANSTARQUOIB), arguments);
     if (!process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished();

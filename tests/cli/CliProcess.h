@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/StartProgram.h"
 #include "tests/support/TempWinePrefix.h"
 
 #include <QByteArray>
@@ -45,7 +46,7 @@ inline Result run(const QStringList &arguments, const QString &workingDirectory 
         throw std::logic_error("setting the child up before it starts needs Linux");
 #endif
     }
-    process.start(QStringLiteral(TRANSTARQUOIB_CLI), arguments);
+    startProgram(process, QStringLiteral(TRANSTARQUOIB_CLI), arguments);
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
         throw std::runtime_error("transtarquoib-cli did not end normally: " + process.errorString().toStdString());
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),

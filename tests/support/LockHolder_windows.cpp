@@ -1,4 +1,5 @@
 #include "tests/support/LockHolder.h"
+#include "tests/support/StartProgram.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -31,7 +32,7 @@ LockHolder::LockHolder(const QString &path, Kind kind)
     : m_child(std::make_unique<Child>())
 {
     QProcess &holder = m_child->process;
-    holder.start(QStringLiteral(HOLDFILE), {QString::fromLatin1(howToHold(kind)), path});
+    startProgram(holder, QStringLiteral(HOLDFILE), {QString::fromLatin1(howToHold(kind)), path});
     const QDeadlineTimer deadline(30000);
     while (!holder.canReadLine() && holder.waitForReadyRead(int(deadline.remainingTime()))) {
     }

@@ -1,4 +1,5 @@
 #include "tests/support/WineLockProbe.h"
+#include "tests/support/StartProgram.h"
 
 #include <QDir>
 #include <QProcess>
@@ -8,5 +9,5 @@ QString wineLockProbeMissing() { return {}; }
 
 void startLockProbe(QProcess &probe, const QString &localPath)
 {
-    probe.start(QStringLiteral(LOCKPROBE), {QDir::toNativeSeparators(localPath)});
+    startProgram(probe, QStringLiteral(LOCKPROBE), {QDir::toNativeSeparators(localPath)});
 }
