@@ -24,9 +24,9 @@ bool boolean(const FieldLayout &field, const char *record, const DbfCodePage &co
 // Writers for C, N, F and L fields. Text is cut to the width; a number that
 // does not fit the width is refused with a DbfError, never cut.
 void setText(const FieldLayout &field, char *record, QStringView text, const DbfCodePage &codePage, const QString &path);
-// A text field's bytes into another text field of the same code page, without
-// the source's padding, cut or padded with blanks to the target's width; the
-// two may be fields of the same record.
+// A text field's bytes into another text field of the same code page, cut or
+// padded with blanks to the target's width, zero-byte padding written as
+// blanks; the two may be fields of the same record.
 void copyText(const FieldLayout &to, char *record, const FieldLayout &from, const char *sourceRecord);
 void setNumber(const FieldLayout &field, char *record, double number, const QString &path);
 void setWholeNumber(const FieldLayout &field, char *record, long long number, const QString &path);

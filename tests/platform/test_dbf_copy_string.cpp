@@ -1,9 +1,8 @@
 #include "platform/Dbf.h"
 #include "platform/FieldDef.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TempWinePrefix.h"
-
-#include <QFile>
 
 #include <vector>
 
@@ -48,20 +47,6 @@ void create(const QString &name, const std::vector<FieldDef> &fields)
     table.createTable();
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // The source table's rows, then its file patched: "a_b" gets a zero byte for
 // its '_', "ceros" zero bytes for padding, and the header the language driver.
 void writeSource(const TempWinePrefix &wine, char languageDriver)
@@ -79,7 +64,8 @@ void writeSource(const TempWinePrefix &wine, char languageDriver)
     source.close();
 
     const QString path = wine.vtempFile(tableName(QStringLiteral("ORIGEN")));
-    QByteArray bytes = readFile(path);
+    QByteArray bytes = readFileBytes(path);
+    ASSERT_GT(bytes.size(), 32);
     const int headerLength = uchar(bytes[8]) | uchar(bytes[9]) << 8;
     const int recordLength = uchar(bytes[10]) | uchar(bytes[11]) << 8;
     const auto textOf = [&](qsizetype row) { return headerLength + row * recordLength + 1; };
@@ -88,7 +74,7 @@ void writeSource(const TempWinePrefix &wine, char languageDriver)
     for (int i = 5; i < 12; ++i)
         bytes[zeros + i] = '\0';
     bytes[29] = languageDriver;
-    writeFile(path, bytes);
+    writeFileBytes(path, bytes);
 }
 
 // Every source row's every field into each target field of a row of its
@@ -136,8 +122,9 @@ TEST(DbfCopyString, WritesWhatReadingAndWritingWould)
         TempWinePrefix wine;
         writeSource(wine, languageDriver);
         fillTargets();
-        const QByteArray copied = readFile(wine.vtempFile(tableName(QStringLiteral("COPIA"))));
-        EXPECT_EQ(copied, readFile(wine.vtempFile(tableName(QStringLiteral("LEIDO")))));
+        const QByteArray copied = readFileBytes(wine.vtempFile(tableName(QStringLiteral("COPIA"))));
+        ASSERT_FALSE(copied.isEmpty());
+        EXPECT_EQ(copied, readFileBytes(wine.vtempFile(tableName(QStringLiteral("LEIDO")))));
 
         Table table({}, QStringLiteral("C:\\VTEMP"), QStringLiteral("COPIA"), false);
         table.open();
