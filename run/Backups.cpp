@@ -72,6 +72,16 @@ int rowsOf(const QString &tablePath)
     }
 }
 
+// The file of `files` named `name` whatever its letter case, as a name filter
+// finds it, or "" when there is none. Callers list a folder once for several
+// names: a name filter compiles a pattern on every listing.
+QString fileNamed(const QStringList &files, const QString &name)
+{
+    const auto found = std::find_if(files.begin(), files.end(),
+                                    [&](const QString &file) { return file.compare(name, Qt::CaseInsensitive) == 0; });
+    return found != files.end() ? *found : QString();
+}
+
 // The tables of a folder, by their names without extension.
 QStringList tablesIn(const QString &path)
 {
@@ -154,11 +164,11 @@ void tidy(const winpath::WorkingFolder &workingFolder)
 BackupManifest describeUnknownSet(const QString &folder, const QStringList &tables)
 {
     const QDir dir(folder);
+    const QStringList files = dir.entryList(QDir::Files);
     BackupManifest manifest;
     for (const QString &name : tables) {
-        const QStringList files = dir.entryList({name + QStringLiteral(".DBF")}, QDir::Files);
-        if (!files.isEmpty())
-            manifest.rows.append({name, rowsOf(dir.filePath(files.first()))});
+        if (const QString file = fileNamed(files, name + QStringLiteral(".DBF")); !file.isEmpty())
+            manifest.rows.append({name, rowsOf(dir.filePath(file))});
     }
     return manifest;
 }
@@ -168,9 +178,9 @@ std::optional<BackupManifest> describeSet(const QString &folder, const QStringLi
     BackupManifest set = describeUnknownSet(folder, tables);
     if (set.rows.isEmpty())
         return std::nullopt;
-    const QStringList manifests = QDir(folder).entryList({BackupManifest::fileName}, QDir::Files);
+    const QString manifest = fileNamed(QDir(folder).entryList(QDir::Files), BackupManifest::fileName);
     QByteArray text;
-    if (!manifests.isEmpty() && !readWholeFile(QDir(folder).filePath(manifests.first()), text)) {
+    if (!manifest.isEmpty() && !readWholeFile(QDir(folder).filePath(manifest), text)) {
         const BackupManifest kept = BackupManifest::fromText(text);
         set.document = kept.document;
         set.codi = kept.codi;
