@@ -72,16 +72,6 @@ int rowsOf(const QString &tablePath)
     }
 }
 
-// The file of `files` named `name` whatever its letter case, as a name filter
-// finds it, or "" when there is none. Callers list a folder once for several
-// names: a name filter compiles a pattern on every listing.
-QString fileNamed(const QStringList &files, const QString &name)
-{
-    const auto found = std::find_if(files.begin(), files.end(),
-                                    [&](const QString &file) { return file.compare(name, Qt::CaseInsensitive) == 0; });
-    return found != files.end() ? *found : QString();
-}
-
 // The tables of a folder, by their names without extension.
 QStringList tablesIn(const QString &path)
 {
@@ -163,12 +153,12 @@ void tidy(const winpath::WorkingFolder &workingFolder)
 
 BackupManifest describeUnknownSet(const QString &folder, const QStringList &tables)
 {
-    const QDir dir(folder);
-    const QStringList files = dir.entryList(QDir::Files);
+    // Each table is the file a run would replace: found whatever its letter
+    // case, as the working folder's files are.
     BackupManifest manifest;
     for (const QString &name : tables) {
-        if (const QString file = fileNamed(files, name + QStringLiteral(".DBF")); !file.isEmpty())
-            manifest.rows.append({name, rowsOf(dir.filePath(file))});
+        if (const QString table = winpath::resolveBelow(folder, name + QStringLiteral(".DBF")); winpath::fileExists(table))
+            manifest.rows.append({name, rowsOf(table)});
     }
     return manifest;
 }
@@ -178,9 +168,8 @@ std::optional<BackupManifest> describeSet(const QString &folder, const QStringLi
     BackupManifest set = describeUnknownSet(folder, tables);
     if (set.rows.isEmpty())
         return std::nullopt;
-    const QString manifest = fileNamed(QDir(folder).entryList(QDir::Files), BackupManifest::fileName);
     QByteArray text;
-    if (!manifest.isEmpty() && !readWholeFile(QDir(folder).filePath(manifest), text)) {
+    if (!readWholeFile(winpath::resolveBelow(folder, BackupManifest::fileName), text)) {
         const BackupManifest kept = BackupManifest::fromText(text);
         set.document = kept.document;
         set.codi = kept.codi;

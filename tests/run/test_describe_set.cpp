@@ -1,10 +1,10 @@
 #include "run/Backups.h"
 #include "platform/Dbf.h"
 #include "platform/FieldDef.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -60,10 +60,7 @@ TEST(DescribeSet, CountsEachTableWhateverTheCaseOfItsFileInTheTablesOrder)
     kept.codi = QStringLiteral("07000002");
     kept.any = QStringLiteral("2026");
     kept.document = QStringLiteral("C:\\centre.xml");
-    QFile manifest(QDir(folder.path()).filePath(BackupManifest::fileName.toLower()));
-    ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
-    manifest.write(kept.toText());
-    manifest.close();
+    writeFileBytes(QDir(folder.path()).filePath(BackupManifest::fileName.toLower()), kept.toText());
     const std::optional<BackupManifest> described = backups::describeSet(folder.path(), tables);
     ASSERT_TRUE(described.has_value());
     EXPECT_EQ(described->codi, kept.codi);
