@@ -10,6 +10,13 @@
 // removes what it wrote and leaves the older file as it was.
 class AtomicFile {
 public:
+    // When the new file reaches the disk: before it takes the target's place
+    // (and the rename with its folder), or later with the set of files it
+    // belongs to, whose owner waits for the whole set at once (a staging
+    // folder, which its commit syncs file by file). Either way a reader of
+    // the target sees the older file or the whole new one.
+    enum class Durability { Now, WithItsSet };
+
     explicit AtomicFile(const QString &path);
     ~AtomicFile();
     AtomicFile(const AtomicFile &) = delete;
@@ -18,8 +25,9 @@ public:
     // Each returns false on failure, with errorReason() telling why.
     bool open();
     bool write(QByteArrayView bytes);
-    // Waits until the data is on disk, then replaces the target with it.
-    bool commit();
+    // Replaces the target with the new file; with Durability::Now it first
+    // waits until the data is on disk, and then until the rename is.
+    bool commit(Durability durability = Durability::Now);
     void cancel();
 
     qintptr handle() const { return m_handle; }

@@ -53,9 +53,9 @@ bool AtomicFile::write(QByteArrayView bytes)
     return true;
 }
 
-bool AtomicFile::commit()
+bool AtomicFile::commit(Durability durability)
 {
-    if (::fdatasync(m_handle) != 0)
+    if (durability == Durability::Now && ::fdatasync(m_handle) != 0)
         return fail(errno);
     const int closed = ::close(m_handle);
     m_handle = -1; // released even when close reports an error
@@ -64,6 +64,8 @@ bool AtomicFile::commit()
     if (::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_path).constData()) != 0)
         return fail(errno);
     m_temporary.clear();
+    if (durability == Durability::WithItsSet)
+        return true;
     // The rename itself reaches the disk with its folder.
     const int folder = ::open(QFile::encodeName(QFileInfo(m_path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {

@@ -53,17 +53,18 @@ bool AtomicFile::write(QByteArrayView bytes)
     return true;
 }
 
-bool AtomicFile::commit()
+bool AtomicFile::commit(Durability durability)
 {
-    if (!FlushFileBuffers(handleOf(m_handle)))
+    if (durability == Durability::Now && !FlushFileBuffers(handleOf(m_handle)))
         return fail(int(GetLastError()));
     const bool closed = CloseHandle(handleOf(m_handle));
     m_handle = -1; // released even when closing reports an error
     if (!closed)
         return fail(int(GetLastError()));
     // Written through: the rename is on the disk when the call returns.
+    const DWORD writeThrough = durability == Durability::Now ? MOVEFILE_WRITE_THROUGH : 0;
     if (!MoveFileExW(nativePath(m_temporary).c_str(), nativePath(m_path).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+                     MOVEFILE_REPLACE_EXISTING | writeThrough))
         return fail(int(GetLastError()));
     m_temporary.clear();
     return true;

@@ -70,8 +70,7 @@ struct Table::Impl {
     // them when a block is full, before another block is read, at close, and
     // when the user is about to be asked something (flushAll).
     QString path;
-    QString shownPath; // the table as messages name it, the way the timetabling program does
-    QString shownFor;  // the local path shownPath names
+    winpath::ShownPath shownPath; // the table as messages name it, the way the timetabling program does
     DbfFile file;
     TableLayout layout;                // layout.recordCount counts the gathered records too
     std::optional<DbfCodePage> codePage;
@@ -89,7 +88,9 @@ struct Table::Impl {
     QByteArray buffer; // the record being edited or inserted, followed by the end-of-file marker
     bool changed = false;
     bool indexAnnounced = false; // header byte 28 as it stands on disk
-    QByteArray headerBytes; // date of last update and count; the date is read once, as the clock costs a file lookup
+    // Date of last update and count, made at the first write after the open:
+    // the clock costs a file lookup, and most opens only read.
+    QByteArray headerBytes;
 
     // Callers name fields by string literals, whose characters stay at one
     // address: remembering where a name was found spares hashing it again.
@@ -105,18 +106,6 @@ struct Table::Impl {
     mutable std::array<CachedLookup, kCacheSlots> lookupCache{};
 
     QString tablePath() const { return workingFolder.fileInFolder(folder, tableName); }
-
-    // Names the table at localPath as messages do, worked out once for each
-    // path: the Windows name of a file takes several file-system look-ups,
-    // and a component opens its table again and again.
-    const QString &nameShownFor(const QString &localPath)
-    {
-        if (localPath != shownFor || shownPath.isEmpty()) {
-            shownPath = winpath::toWindows(localPath);
-            shownFor = localPath;
-        }
-        return shownPath;
-    }
 
     void requireOpen() const
     {
@@ -209,7 +198,7 @@ struct Table::Impl {
         if (file.readInto(layout.headerLength + qint64(first) * layout.recordLength, block.data(), size) < size)
             throw DbfError(
                 QCoreApplication::translate("Dbf", "No se puede leer la tabla %1: otro programa la ha acortado")
-                    .arg(shownPath));
+                    .arg(shownPath.text()));
         blockCount = count;
     }
 
@@ -241,6 +230,8 @@ struct Table::Impl {
         }
         appended.clear();
         writtenRecords = layout.recordCount;
+        if (headerBytes.isEmpty())
+            headerBytes = headerUpdate(QDate::currentDate(), writtenRecords);
         setUpdatedCount(headerBytes, writtenRecords);
         file.updateHeader(headerBytes);
     }
@@ -248,7 +239,7 @@ struct Table::Impl {
     char *editableRecord()
     {
         if (state != State::Edit && state != State::Insert)
-            throw DbfError(QCoreApplication::translate("Dbf", "La tabla %1 no está en edición").arg(shownPath));
+            throw DbfError(QCoreApplication::translate("Dbf", "La tabla %1 no está en edición").arg(shownPath.text()));
         return buffer.data();
     }
 
@@ -318,7 +309,7 @@ struct Table::Impl {
         if (buffer.size() != pending.size())
             throw DbfError(QCoreApplication::translate(
                                "Dbf", "No se puede escribir la tabla %1: otro programa ha cambiado sus campos")
-                               .arg(shownPath));
+                               .arg(shownPath.text()));
         buffer = pending;
         state = pendingState;
     }
@@ -469,7 +460,7 @@ void Table::createTable()
 {
     close();
     const QString path = d->tablePath();
-    const QString shownPath = d->nameShownFor(path);
+    const winpath::ShownPath shownPath = winpath::ShownPath::ofLocal(path);
     winpath::ensureFolder(QFileInfo(path).absolutePath());
 
     int indexedField = -1;
@@ -482,7 +473,7 @@ void Table::createTable()
             throw DbfError(
                 QCoreApplication::translate(
                     "Dbf", "No se puede crear la tabla %1: el índice %2 necesita un campo de caracteres llamado %3")
-                    .arg(shownPath, index.name, index.field));
+                    .arg(shownPath.text(), index.name, index.field));
         indexedField = int(it - d->fieldDefs.cbegin());
     }
     // The table is written without the index flag, which is set only once
@@ -508,7 +499,7 @@ void Table::open()
     if (d->state != State::Inactive)
         return;
     d->path = d->tablePath();
-    d->nameShownFor(d->path);
+    d->shownPath = winpath::ShownPath::ofLocal(d->path);
     d->file.open(d->path, d->exclusive ? DbfFile::Lock::Exclusive : DbfFile::Lock::Shared);
     d->openShared = !d->exclusive;
     try {
@@ -520,7 +511,7 @@ void Table::open()
     d->changed = false;
     d->indexAnnounced = d->layout.hasProductionIndex;
     Impl::openTables().insert(d.get());
-    d->headerBytes = headerUpdate(QDate::currentDate(), d->layout.recordCount);
+    d->headerBytes.clear();
     d->state = State::Browse;
     d->current = 0;
     d->atBof = true;

@@ -45,11 +45,11 @@ void putDate(QByteArray &data, qsizetype i, QDate date)
     data[i + 2] = char(date.day());
 }
 
-[[noreturn]] void damaged(const QString &path, const QString &what)
+[[noreturn]] void damaged(const winpath::ShownPath &path, const QString &what)
 {
     throw DbfError(
         QCoreApplication::translate("DbfLayout", "No se puede abrir la tabla %1: el archivo está dañado (%2)")
-            .arg(path, what));
+            .arg(path.text(), what));
 }
 
 // Level 3 is dBase III+/IV/5, level 4 dBase 7; the high bit and bit 3 only
@@ -76,7 +76,7 @@ struct StoredType {
     int decimals;
 };
 
-StoredType storedType(const FieldDef &def, const QString &path)
+StoredType storedType(const FieldDef &def, const winpath::ShownPath &path)
 {
     switch (def.type) {
     case FieldType::Boolean:
@@ -92,27 +92,27 @@ StoredType storedType(const FieldDef &def, const QString &path)
         throw DbfError(QCoreApplication::translate(
                            "DbfLayout",
                            "No se puede crear la tabla %1: el campo %2 tiene una anchura de %3 (se admite de 1 a 254)")
-                           .arg(path, def.name)
+                           .arg(path.text(), def.name)
                            .arg(def.width));
     return {'C', def.width, 0};
 }
 
 } // namespace
 
-TableLayout readLayout(const QByteArray &file, qint64 fileSize, const QString &path)
+TableLayout readLayout(const QByteArray &file, qint64 fileSize, const winpath::ShownPath &path)
 {
     Q_ASSERT(file.size() >= std::min<qint64>(fileSize, kLongestHeader));
     if (fileSize < kHeaderSize)
         throw DbfError(
             QCoreApplication::translate(
                 "DbfLayout", "No se puede abrir la tabla %1: no es una tabla dBase (el archivo es demasiado corto)")
-                .arg(path));
+                .arg(path.text()));
     TableLayout layout;
     layout.version = std::uint8_t(byteAt(file, 0));
     const int level = levelOf(layout.version);
     if (level == 0)
         throw DbfError(
-            QCoreApplication::translate("DbfLayout", "No se puede abrir la tabla %1: no es una tabla dBase").arg(path));
+            QCoreApplication::translate("DbfLayout", "No se puede abrir la tabla %1: no es una tabla dBase").arg(path.text()));
     const int headerSize = level == 4 ? kLevel7HeaderSize : kHeaderSize;
     const int descriptorSize = level == 4 ? kLevel7DescriptorSize : kDescriptorSize;
     if (fileSize < headerSize)
@@ -176,7 +176,7 @@ TableLayout readLayout(const QByteArray &file, qint64 fileSize, const QString &p
 // (a run of NUL bytes, records read from the wrong offset) is no record at
 // all: reading such a table as empty or as garbage would pass damage on.
 void requireDeletionFlags(const char *records, std::uint32_t first, std::uint32_t count, int recordLength,
-                          const QString &path)
+                          const winpath::ShownPath &path)
 {
     for (std::uint32_t i = 0; i < count; ++i) {
         const char flag = records[qsizetype(i) * recordLength];
@@ -185,17 +185,17 @@ void requireDeletionFlags(const char *records, std::uint32_t first, std::uint32_
                 QCoreApplication::translate("DbfLayout",
                                             "No se puede abrir la tabla %1: el archivo está dañado (el registro %2 no "
                                             "empieza con la marca de registro vigente o borrado)")
-                    .arg(path)
+                    .arg(path.text())
                     .arg(first + i + 1));
     }
 }
 
-QByteArray newTableFile(const std::vector<FieldDef> &defs, int indexedField, QDate today, const QString &path)
+QByteArray newTableFile(const std::vector<FieldDef> &defs, int indexedField, QDate today, const winpath::ShownPath &path)
 {
     if (defs.empty() || defs.size() > 255)
         throw DbfError(
             QCoreApplication::translate("DbfLayout", "No se puede crear la tabla %1: necesita de 1 a 255 campos")
-                .arg(path));
+                .arg(path.text()));
     const int headerLength = kHeaderSize + kDescriptorSize * int(defs.size()) + 1;
     QByteArray file(headerLength + 1, '\0');
     int recordLength = 1;
@@ -205,7 +205,7 @@ QByteArray newTableFile(const std::vector<FieldDef> &defs, int indexedField, QDa
         if (name.isEmpty() || name.size() > 10 || def.name.toUpper() != QString::fromLatin1(name))
             throw DbfError(QCoreApplication::translate(
                                "DbfLayout", "No se puede crear la tabla %1: \"%2\" no es un nombre de campo válido")
-                               .arg(path, def.name));
+                               .arg(path.text(), def.name));
         const StoredType stored = storedType(def, path);
         const qsizetype at = kHeaderSize + kDescriptorSize * qsizetype(i);
         std::copy(name.begin(), name.end(), file.begin() + at);
@@ -218,7 +218,7 @@ QByteArray newTableFile(const std::vector<FieldDef> &defs, int indexedField, QDa
     if (recordLength > 0xFFFF)
         throw DbfError(
             QCoreApplication::translate("DbfLayout", "No se puede crear la tabla %1: el registro es demasiado largo")
-                .arg(path));
+                .arg(path.text()));
     file[0] = 0x03; // dBase IV without memo
     putDate(file, 1, today);
     putLe16(file, 8, unsigned(headerLength));

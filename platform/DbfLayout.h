@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FieldDef.h"
+#include "platform/WinPath.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -41,17 +42,17 @@ constexpr qint64 kLongestHeader = 65535;
 // or the whole file when it is shorter than kLongestHeader. A header that
 // claims more records than the file holds gives only those there; anything
 // that cannot be read safely throws DbfError naming the file.
-TableLayout readLayout(const QByteArray &file, qint64 fileSize, const QString &path);
+TableLayout readLayout(const QByteArray &file, qint64 fileSize, const winpath::ShownPath &path);
 
 // Refuses records first.. (0-based) of a table, `count` of them at `records`,
 // when one does not start with a deletion flag (blank or '*'), naming the
 // first such record and the table `path`.
 void requireDeletionFlags(const char *records, std::uint32_t first, std::uint32_t count, int recordLength,
-                          const QString &path);
+                          const winpath::ShownPath &path);
 
 // The header, descriptors and terminator of a new, empty dBase IV table,
 // followed by the end-of-file marker. indexedField is -1 when there is no index.
-QByteArray newTableFile(const std::vector<FieldDef> &defs, int indexedField, QDate today, const QString &path);
+QByteArray newTableFile(const std::vector<FieldDef> &defs, int indexedField, QDate today, const winpath::ShownPath &path);
 
 // Header bytes 1-7 (date of last update, record count), rewritten at each post.
 QByteArray headerUpdate(QDate today, std::uint32_t recordCount);

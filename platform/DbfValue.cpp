@@ -130,7 +130,7 @@ QString shortestText(double v)
 
 // The field as a number, nullopt when blank; throws when it holds no number.
 std::optional<double> numeric(const FieldLayout &field, const char *record, const DbfCodePage &codePage,
-                              const QString &path)
+                              const winpath::ShownPath &path)
 {
     const std::string_view raw = rawBytes(field, record);
     switch (field.type) {
@@ -155,16 +155,16 @@ std::optional<double> numeric(const FieldLayout &field, const char *record, cons
         return v;
     throw DbfError(
         QCoreApplication::translate("DbfValue", "El campo %1 de la tabla %2 contiene \"%3\", que no es un número")
-            .arg(field.name, path, text(field, record, codePage)));
+            .arg(field.name, path.text(), text(field, record, codePage)));
 }
 
-[[noreturn]] void notWritable(const FieldLayout &field, const QString &path)
+[[noreturn]] void notWritable(const FieldLayout &field, const winpath::ShownPath &path)
 {
     throw DbfError(
         QCoreApplication::translate(
             "DbfValue",
             "No se puede escribir el campo %1 de la tabla %2: los campos de tipo %3 son aquí de solo lectura")
-            .arg(field.name, path, QChar::fromLatin1(field.type)));
+            .arg(field.name, path.text(), QChar::fromLatin1(field.type)));
 }
 
 void store(const FieldLayout &field, char *record, std::string_view bytes, bool rightAligned)
@@ -181,7 +181,7 @@ void store(const FieldLayout &field, char *record, std::string_view bytes, bool 
 // number does not fit: a table being filled stores many numbers.
 template <typename Shown>
 void storeNumberText(const FieldLayout &field, char *record, std::string_view digits, const Shown &shown,
-                     const QString &path)
+                     const winpath::ShownPath &path)
 {
     if (digits.size() > std::size_t(field.length))
         throw DbfError(QCoreApplication::translate(
@@ -189,7 +189,7 @@ void storeNumberText(const FieldLayout &field, char *record, std::string_view di
                            .arg(shown(), field.name)
                            .arg(field.length)
                            .arg(field.decimals)
-                           .arg(path));
+                           .arg(path.text()));
     store(field, record, digits, true);
 }
 
@@ -275,12 +275,12 @@ void readText(const FieldLayout &field, const char *record, const DbfCodePage &c
     }
 }
 
-double number(const FieldLayout &field, const char *record, const DbfCodePage &codePage, const QString &path)
+double number(const FieldLayout &field, const char *record, const DbfCodePage &codePage, const winpath::ShownPath &path)
 {
     return numeric(field, record, codePage, path).value_or(0.0);
 }
 
-long long wholeNumber(const FieldLayout &field, const char *record, const DbfCodePage &codePage, const QString &path)
+long long wholeNumber(const FieldLayout &field, const char *record, const DbfCodePage &codePage, const winpath::ShownPath &path)
 {
     // Integer text is read exactly, beyond the 53 bits a double keeps.
     const std::string_view t = trimmed(rawBytes(field, record));
@@ -295,11 +295,11 @@ long long wholeNumber(const FieldLayout &field, const char *record, const DbfCod
     if (!(std::fabs(v) < 9.2e18))
         throw DbfError(QCoreApplication::translate(
                            "DbfValue", "El campo %1 de la tabla %2 contiene %3, que no es un número entero admitido")
-                           .arg(field.name, path, shortestText(v)));
+                           .arg(field.name, path.text(), shortestText(v)));
     return std::llrint(v); // halves to even, as the BDE rounds
 }
 
-bool boolean(const FieldLayout &field, const char *record, const DbfCodePage &codePage, const QString &path)
+bool boolean(const FieldLayout &field, const char *record, const DbfCodePage &codePage, const winpath::ShownPath &path)
 {
     if (field.type == 'L')
         return text(field, record, codePage) == QLatin1String("True");
@@ -314,12 +314,12 @@ bool boolean(const FieldLayout &field, const char *record, const DbfCodePage &co
             return false;
         throw DbfError(QCoreApplication::translate(
                            "DbfValue", "El campo %1 de la tabla %2 contiene \"%3\", que no es un valor lógico")
-                           .arg(field.name, path, t));
+                           .arg(field.name, path.text(), t));
     }
     return number(field, record, codePage, path) != 0;
 }
 
-void setText(const FieldLayout &field, char *record, QStringView text, const DbfCodePage &codePage, const QString &path)
+void setText(const FieldLayout &field, char *record, QStringView text, const DbfCodePage &codePage, const winpath::ShownPath &path)
 {
     if (field.type == 'C') {
         char *at = record + field.offset;
@@ -337,7 +337,7 @@ void setText(const FieldLayout &field, char *record, QStringView text, const Dbf
         const auto v = parseNumber({latin.constData(), std::size_t(latin.size())});
         if (!v)
             throw DbfError(
-                QStringLiteral("\"%1\" no es un número para el campo %2 de la tabla %3").arg(t, field.name, path));
+                QStringLiteral("\"%1\" no es un número para el campo %2 de la tabla %3").arg(t, field.name, path.text()));
         setNumber(field, record, *v, path);
         return;
     }
@@ -345,7 +345,7 @@ void setText(const FieldLayout &field, char *record, QStringView text, const Dbf
         const QChar c = t.front().toUpper();
         if (c != u'T' && c != u'Y' && c != u'F' && c != u'N')
             throw DbfError(QStringLiteral("\"%1\" no es un valor lógico para el campo %2 de la tabla %3")
-                               .arg(t, field.name, path));
+                               .arg(t, field.name, path.text()));
         setBoolean(field, record, c == u'T' || c == u'Y', path);
         return;
     }
@@ -365,14 +365,14 @@ void copyText(const FieldLayout &to, char *record, const FieldLayout &from, cons
     std::memset(at + n, ' ', std::size_t(to.length) - n);
 }
 
-void setNumber(const FieldLayout &field, char *record, double number, const QString &path)
+void setNumber(const FieldLayout &field, char *record, double number, const winpath::ShownPath &path)
 {
     if (field.type == 'L')
         return setBoolean(field, record, number != 0, path);
     if (!std::isfinite(number))
         throw DbfError(QCoreApplication::translate(
                            "DbfValue", "No se puede guardar un número no válido en el campo %1 de la tabla %2")
-                           .arg(field.name, path));
+                           .arg(field.name, path.text()));
     if (!isNumericType(field.type) && field.type != 'C')
         notWritable(field, path);
     if (field.type == 'C') {
@@ -388,7 +388,7 @@ void setNumber(const FieldLayout &field, char *record, double number, const QStr
     storeNumberText(field, record, digits, [number] { return shortestText(number); }, path);
 }
 
-void setWholeNumber(const FieldLayout &field, char *record, long long number, const QString &path)
+void setWholeNumber(const FieldLayout &field, char *record, long long number, const winpath::ShownPath &path)
 {
     if (!isNumericType(field.type) && field.type != 'C')
         return setNumber(field, record, double(number), path);
@@ -403,7 +403,7 @@ void setWholeNumber(const FieldLayout &field, char *record, long long number, co
     storeNumberText(field, record, digits, [number] { return QString::number(number); }, path);
 }
 
-void setBoolean(const FieldLayout &field, char *record, bool value, const QString &path)
+void setBoolean(const FieldLayout &field, char *record, bool value, const winpath::ShownPath &path)
 {
     switch (field.type) {
     case 'L':

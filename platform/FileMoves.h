@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -14,6 +15,16 @@ struct FlushFailure {
 
 // Puts what the file or folder at `path` holds (a folder: its entries) on the disk.
 std::optional<FlushFailure> flushToDisk(const QString &path);
+
+struct FileFlushFailure {
+    QString path;
+    FlushFailure failure;
+};
+
+// Puts every file of `paths` on the disk, as flushToDisk does one, letting
+// the disk take them together where the system can; the failure is that of
+// the first file, in their order, that failed.
+std::optional<FileFlushFailure> flushAllToDisk(const QStringList &paths);
 
 // Renames `from` to `to` on one disk, replacing a file of that name, so that
 // the rename is on the disk once it returns or with the folder's next flush.

@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <vector>
+
 std::optional<FlushFailure> flushToDisk(const QString &path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
@@ -18,6 +20,32 @@ std::optional<FlushFailure> flushToDisk(const QString &path)
     if (!synced)
         return FlushFailure{false, error};
     return std::nullopt;
+}
+
+std::optional<FileFlushFailure> flushAllToDisk(const QStringList &paths)
+{
+    // Every file's writing starts before the first wait: the disk then takes
+    // them together, where one wait after another would each pay its full
+    // round trip to the disk.
+    std::vector<int> files;
+    std::optional<FileFlushFailure> failed;
+    for (const QString &path : paths) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            failed = FileFlushFailure{path, {true, errno}};
+            break;
+        }
+        files.push_back(fd);
+#ifdef __linux__
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); // a failure shows again at the fsync
+#endif
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!failed && ::fsync(files[i]) != 0)
+            failed = FileFlushFailure{paths[qsizetype(i)], {false, errno}};
+        ::close(files[i]);
+    }
+    return failed;
 }
 
 int renameOnDisk(const QString &from, const QString &to)

@@ -25,6 +25,15 @@ std::optional<FlushFailure> flushToDisk(const QString &path)
     return std::nullopt;
 }
 
+std::optional<FileFlushFailure> flushAllToDisk(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (const std::optional<FlushFailure> failure = flushToDisk(path))
+            return FileFlushFailure{path, *failure};
+    }
+    return std::nullopt;
+}
+
 int renameOnDisk(const QString &from, const QString &to)
 {
     if (MoveFileExW(nativePath(from).c_str(), nativePath(to).c_str(),

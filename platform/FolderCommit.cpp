@@ -49,13 +49,18 @@ struct Journal {
                 QStringLiteral("%1 %2: %3").arg(what, winpath::toWindows(path), systemReason(error)));
 }
 
+void failToSync(const QString &path, const FlushFailure &failure)
+{
+    fail(failure.opening ? QCoreApplication::translate("FolderCommit", "No se puede abrir")
+                         : QCoreApplication::translate("FolderCommit", "No se puede guardar en el disco"),
+         path, failure.error);
+}
+
 // Puts what the file or folder holds (a folder: its entries) on the disk.
 void syncToDisk(const QString &path)
 {
     if (const std::optional<FlushFailure> failure = flushToDisk(path))
-        fail(failure->opening ? QCoreApplication::translate("FolderCommit", "No se puede abrir")
-                              : QCoreApplication::translate("FolderCommit", "No se puede guardar en el disco"),
-             path, failure->error);
+        failToSync(path, *failure);
 }
 
 bool present(const QString &path) { return QFileInfo(path).isSymLink() || QFileInfo::exists(path); }
@@ -191,17 +196,21 @@ CommitResult commit(const CommitPlan &plan)
 {
     Journal journal{plan.folder, plan.staging, plan.backup, plan.publishedBackup, {}};
     CommitResult result;
+    QStringList staged;
     for (const QString &name : plan.names) {
         const QString old = existingEntry(plan.folder, name);
-        const bool staged = present(QDir(plan.staging).filePath(name));
-        if (old.isEmpty() && !staged)
+        const QString stagedPath = QDir(plan.staging).filePath(name);
+        const bool isStaged = present(stagedPath);
+        if (old.isEmpty() && !isStaged)
             continue;
-        journal.moves.append({old, name, staged});
+        journal.moves.append({old, name, isStaged});
         if (!old.isEmpty())
             result.replaced << old;
-        if (staged)
-            syncToDisk(QDir(plan.staging).filePath(name));
+        if (isStaged)
+            staged << stagedPath;
     }
+    if (const std::optional<FileFlushFailure> failure = flushAllToDisk(staged))
+        failToSync(failure->path, failure->failure);
     if (journal.moves.isEmpty())
         return result;
 
@@ -214,23 +223,31 @@ CommitResult commit(const CommitPlan &plan)
         });
         if (!plan.descriptionName.isEmpty() && !described) {
             const QString path = QDir(plan.backup).filePath(plan.descriptionName);
-            if (const std::optional<QString> problem = writeWholeFile(path, plan.description))
+            if (const std::optional<QString> problem = writeWholeFile(path, plan.description, AtomicFile::Durability::WithItsSet))
                 throw Error(Error::Kind::Table, QCoreApplication::translate("FolderCommit", "No se puede escribir %1: %2")
                                                     .arg(winpath::toWindows(path), *problem));
+            syncToDisk(path);
+            syncToDisk(plan.backup);
         }
-        syncToDisk(plan.backup);
+        // A folder that was there already needs no wait for its parent.
         const QString publishedIn = QFileInfo(plan.publishedBackup).absolutePath();
+        const bool madePublishedIn = !QFileInfo(publishedIn).isDir();
         if (!QDir().mkpath(publishedIn))
             fail(QCoreApplication::translate("FolderCommit", "No se puede crear la carpeta"), publishedIn, lastSystemError());
-        syncToDisk(QFileInfo(publishedIn).absolutePath());
+        if (madePublishedIn)
+            syncToDisk(QFileInfo(publishedIn).absolutePath());
     }
     // The journal is written in the staging folder and moved in whole: a run
     // killed while writing it leaves the pieces there, where the next start's
-    // clean-up of abandoned staging folders removes them.
+    // clean-up of abandoned staging folders removes them. Waiting for the
+    // journal and then for the staging folder puts it, the staged files'
+    // names and the backup's folder on the disk before the journal is moved.
     const QString stagedJournal = QDir(plan.staging).filePath(journalName);
-    if (const std::optional<QString> problem = writeWholeFile(stagedJournal, serialise(journal)))
+    if (const std::optional<QString> problem
+        = writeWholeFile(stagedJournal, serialise(journal), AtomicFile::Durability::WithItsSet))
         throw Error(Error::Kind::Table, QCoreApplication::translate("FolderCommit", "No se puede escribir %1: %2")
                                             .arg(winpath::toWindows(journalPath(plan.folder)), *problem));
+    syncToDisk(stagedJournal);
     syncToDisk(plan.staging);
     if (const int error = renameOnDisk(stagedJournal, journalPath(plan.folder)))
         fail(QStringLiteral("No se puede mover %1 a").arg(winpath::toWindows(stagedJournal)), journalPath(plan.folder),

@@ -282,7 +282,9 @@ void writeProductionIndex(const QString &localPath, const TagSpec &tag, const st
     writeFileHeader(file, tag, today);
     writeTagHeader(file, tag, builder, leaves, root.page, !keys.empty(), today);
 
-    if (const std::optional<QString> reason = writeWholeFile(localPath, file))
+    // The index reaches the disk with its table, whose records are not waited
+    // for either: the commit of the run that wrote them waits for both.
+    if (const std::optional<QString> reason = writeWholeFile(localPath, file, AtomicFile::Durability::WithItsSet))
         fail(localPath, *reason);
 }
 

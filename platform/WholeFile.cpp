@@ -2,10 +2,10 @@
 
 #include "platform/AtomicFile.h"
 
-std::optional<QString> writeWholeFile(const QString &path, const QByteArray &bytes)
+std::optional<QString> writeWholeFile(const QString &path, const QByteArray &bytes, AtomicFile::Durability durability)
 {
     AtomicFile file(path);
-    if (file.open() && file.write(bytes) && file.commit())
+    if (file.open() && file.write(bytes) && file.commit(durability))
         return std::nullopt;
     return file.errorReason();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AtomicFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,9 +10,11 @@
 // Writes `bytes` as the whole file at `path`: into a temporary file beside it,
 // flushed and checked, then put in the file's place in one step. Whatever
 // fails, the file stays as it was, whole, and no temporary file is left.
+// `durability` says whether it waits for the disk itself (see AtomicFile).
 // Returns the reason (in Spanish) when the file could not be written, nothing
 // when it was.
-[[nodiscard]] std::optional<QString> writeWholeFile(const QString &path, const QByteArray &bytes);
+[[nodiscard]] std::optional<QString> writeWholeFile(const QString &path, const QByteArray &bytes,
+                                                    AtomicFile::Durability durability = AtomicFile::Durability::Now);
 
 // Reads the whole file at `path` into `bytes`. Returns the reason (in
 // Spanish) when it could not be read, nothing when it was.
@@ -38,7 +42,8 @@ private:
 // Copies the file at `from` as the whole file at `to`, as writeWholeFile
 // writes it, a block at a time. Returns the reason (in Spanish) when it could
 // not be copied, nothing when it was.
-[[nodiscard]] std::optional<QString> copyWholeFile(const QString &from, const QString &to);
+[[nodiscard]] std::optional<QString> copyWholeFile(const QString &from, const QString &to,
+                                                   AtomicFile::Durability durability = AtomicFile::Durability::Now);
 
 // What appendToFile could not do: open the file, or write to it; and why.
 struct AppendFailure {

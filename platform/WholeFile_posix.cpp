@@ -85,7 +85,7 @@ qint64 FileReading::read(char *buffer, qint64 size)
     }
 }
 
-std::optional<QString> copyWholeFile(const QString &from, const QString &to)
+std::optional<QString> copyWholeFile(const QString &from, const QString &to, AtomicFile::Durability durability)
 {
     const int fd = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -95,7 +95,7 @@ std::optional<QString> copyWholeFile(const QString &from, const QString &to)
     const int error = written ? readBlocks(fd, [&](QByteArrayView block) { return written = copy.write(block); }) : 0;
     ::close(fd);
     if (error == 0 && written)
-        written = copy.commit();
+        written = copy.commit(durability);
     if (error != 0)
         return systemReason(error);
     if (!written)

@@ -78,7 +78,7 @@ qint64 FileReading::read(char *buffer, qint64 size)
     return qint64(n);
 }
 
-std::optional<QString> copyWholeFile(const QString &from, const QString &to)
+std::optional<QString> copyWholeFile(const QString &from, const QString &to, AtomicFile::Durability durability)
 {
     HANDLE file = openToRead(from);
     if (file == INVALID_HANDLE_VALUE)
@@ -88,7 +88,7 @@ std::optional<QString> copyWholeFile(const QString &from, const QString &to)
     const int error = written ? readBlocks(file, [&](QByteArrayView block) { return written = copy.write(block); }) : 0;
     CloseHandle(file);
     if (error == 0 && written)
-        written = copy.commit();
+        written = copy.commit(durability);
     if (error != 0)
         return systemReason(error);
     if (!written)

@@ -27,6 +27,23 @@ std::optional<QString> inWorkingFolder(const QString &windowsPath)
 
 } // namespace
 
+ShownPath ShownPath::ofLocal(const QString &localPath)
+{
+    ShownPath path;
+    path.m_local = localPath;
+    path.m_known = false;
+    return path;
+}
+
+const QString &ShownPath::text() const
+{
+    if (!m_known) {
+        m_shown = toWindows(m_local);
+        m_known = true;
+    }
+    return m_shown;
+}
+
 bool isWindowsPath(const QString &path)
 {
     if (path.size() >= 2 && isDriveLetter(path[0]) && path[1] == u':')
@@ -38,8 +55,6 @@ bool isWindowsPath(const QString &path)
 QString fileInFolder(const QString &windowsFolder, const QString &name)
 {
     const QString local = toLocal(windowsFolder);
-    if (local != windowsFolder)
-        return toLocal(windowsFolder + QLatin1Char('\\') + name);
     return resolveBelow(local.isEmpty() ? QStringLiteral(".") : local, name);
 }
 
@@ -62,13 +77,22 @@ WorkingFolder::WorkingFolder(const QString &localFolder)
 {
 }
 
+WorkingFolder WorkingFolder::staging(const QString &stagingFolder)
+{
+    WorkingFolder folder(stagingFolder);
+    folder.m_namesAsWritten = true;
+    return folder;
+}
+
 QString WorkingFolder::local() const { return isMoved() ? m_moved : winpath::toLocal(QStringLiteral("C:\\VTEMP")); }
 
 QString WorkingFolder::toLocal(const QString &windowsPath) const
 {
     if (isMoved()) {
-        if (const std::optional<QString> below = inWorkingFolder(windowsPath)) {
-            return resolveBelow(m_moved, *below);
+        if (std::optional<QString> below = inWorkingFolder(windowsPath)) {
+            if (!m_namesAsWritten)
+                return resolveBelow(m_moved, *below);
+            return QDir::cleanPath(m_moved + QLatin1Char('/') + below->replace(u'\\', u'/'));
         }
     }
     return winpath::toLocal(windowsPath);

@@ -30,6 +30,25 @@ QString toLocal(const QString &windowsPath);
 // program and its users do. On Windows the path as written.
 QString toWindows(const QString &localPath);
 
+// A file as messages name it, the Windows path toWindows gives, worked out
+// when a message first needs it: that takes several file-system look-ups,
+// and a run opens its tables far more often than it shows a message about
+// one.
+class ShownPath {
+public:
+    // The file at a local path.
+    static ShownPath ofLocal(const QString &localPath);
+    // A name that is already as messages show it.
+    ShownPath(const QString &shown = QString()) : m_shown(shown), m_known(true) {}
+
+    const QString &text() const;
+
+private:
+    QString m_local;
+    mutable QString m_shown;
+    mutable bool m_known;
+};
+
 // The local path of `relative` (the parts of a Windows path, separated by
 // either slash) below the local `folder`: each existing part found whatever
 // its letter case, and once a part is missing the rest keep their case; on
@@ -62,6 +81,11 @@ public:
     WorkingFolder() = default;
     // The working folder's names lead to `localFolder` instead.
     explicit WorkingFolder(const QString &localFolder);
+    // The working folder's names lead to `stagingFolder`, a folder that one
+    // run made empty and writes each file of under the name the run gives
+    // it: there a name is used as written, without looking for the same
+    // name in another letter case.
+    static WorkingFolder staging(const QString &stagingFolder);
 
     // Whether the names lead somewhere other than drive C:'s "VTEMP".
     bool isMoved() const { return !m_moved.isEmpty(); }
@@ -77,6 +101,7 @@ public:
 
 private:
     QString m_moved; // empty where drive C: puts it
+    bool m_namesAsWritten = false;
 };
 
 } // namespace winpath

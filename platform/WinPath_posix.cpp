@@ -91,16 +91,17 @@ std::optional<QString> below(const QString &path, const QString &root)
 }
 
 // The entry of folder named `name` whatever its letter case: the exact name
-// when it exists, else the first case variant in name order, else `name`
-// itself. The folder is read entry by entry, without a sorted listing: a run
-// looks up every file of its set this way, most of them not there yet.
-QString matchingEntry(const QString &folder, const QString &name)
+// when it exists, else the first case variant in name order; nothing when
+// there is neither. The folder is read entry by entry, without a sorted
+// listing: a run looks up every file of its set this way, most of them not
+// there yet.
+std::optional<QString> matchingEntry(const QString &folder, const QString &name)
 {
     if (QFileInfo::exists(folder + QLatin1Char('/') + name))
         return name;
     DIR *entries = ::opendir(QFile::encodeName(folder).constData());
     if (entries == nullptr)
-        return name;
+        return std::nullopt;
     std::optional<QString> first;
     while (const dirent *entry = ::readdir(entries)) {
         const QString entryName = QFile::decodeName(entry->d_name);
@@ -109,7 +110,7 @@ QString matchingEntry(const QString &folder, const QString &name)
             first = entryName;
     }
     ::closedir(entries);
-    return first.value_or(name);
+    return first;
 }
 
 } // namespace
@@ -122,11 +123,11 @@ QString resolveBelow(QString path, const QString &relative)
     for (const QString &part : parts.split(u'/', Qt::SkipEmptyParts)) {
         if (part == QLatin1String("."))
             continue;
-        const QString name = exists ? matchingEntry(path, part) : part;
+        const std::optional<QString> found = exists ? matchingEntry(path, part) : std::nullopt;
+        exists = found.has_value();
         if (!path.endsWith(u'/')) // the root "/" of drive Z: already ends with one
             path += QLatin1Char('/');
-        path += name;
-        exists = exists && QFileInfo::exists(path);
+        path += found.value_or(part);
     }
     return path;
 }

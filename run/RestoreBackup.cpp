@@ -29,7 +29,8 @@ QString restoreBackup(const winpath::WorkingFolder &workingFolder, const QString
         const QStringList found = backup.entryList({name}, QDir::Files | QDir::System | QDir::Hidden);
         if (found.isEmpty())
             continue;
-        if (const std::optional<QString> problem = copyWholeFile(backup.filePath(found.first()), staging.filePath(name)))
+        if (const std::optional<QString> problem = copyWholeFile(backup.filePath(found.first()), staging.filePath(name),
+                                                                 AtomicFile::Durability::WithItsSet))
             throw dbf::DbfError(QCoreApplication::translate("RestoreBackup", "No se puede copiar %1 de la copia %2: %3")
                                     .arg(found.first(), winpath::toWindows(backupPath), *problem));
     }

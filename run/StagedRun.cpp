@@ -35,11 +35,14 @@ StagedRun::StagedRun(const winpath::WorkingFolder &workingFolder, const QStringL
     , m_hold(pathsIn(workingFolder, m_names))
     , m_staging(m_folder, stagingPrefix)
 {
+    // What the staging folder holds reaches the disk at the commit, which
+    // waits for each of its files: none is waited for when it is written.
     for (const QString &name : carried) {
         const QString from = workingFolder.fileInFolder(working_folder::path, name);
         if (!QFileInfo(from).isFile())
             continue;
-        if (const std::optional<QString> problem = copyWholeFile(from, QDir(m_staging.path()).filePath(name)))
+        if (const std::optional<QString> problem
+            = copyWholeFile(from, QDir(m_staging.path()).filePath(name), AtomicFile::Durability::WithItsSet))
             throw dbf::DbfError(
                 QCoreApplication::translate("StagedRun", "No se puede copiar %1 a la carpeta provisional %2: %3")
                     .arg(winpath::toWindows(from), winpath::toWindows(m_staging.path()), *problem));
@@ -58,7 +61,7 @@ QString StagedRun::commit(const QByteArray &manifest, const QStringList &tables)
     const QString staged = QDir(m_staging.path()).filePath(BackupManifest::fileName);
     // Whatever a table still gathers belongs to the staging folder.
     dbf::Table::flushAll();
-    if (const std::optional<QString> problem = writeWholeFile(staged, manifest))
+    if (const std::optional<QString> problem = writeWholeFile(staged, manifest, AtomicFile::Durability::WithItsSet))
         throw dbf::DbfError(QCoreApplication::translate("StagedRun", "No se puede escribir %1: %2")
                                 .arg(winpath::toWindows(staged), *problem));
     m_hold.holdNewcomers();

@@ -29,7 +29,7 @@ public:
     // The staging folder's local path.
     QString stagingPath() const { return m_staging.path(); }
     // The working folder as the run's steps reach it: the staging folder.
-    winpath::WorkingFolder folder() const { return winpath::WorkingFolder(m_staging.path()); }
+    winpath::WorkingFolder folder() const { return winpath::WorkingFolder::staging(m_staging.path()); }
 
     // Replaces the working folder's set by the staged one, which `manifest`
     // (a BackupManifest's text) describes. `tables` are the set's tables, counted in the manifest of a

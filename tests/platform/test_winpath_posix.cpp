@@ -287,3 +287,20 @@ TEST(WinPath, AMovedWorkingFolderTakesEveryNameOfIt)
     EXPECT_EQ(usual.local(), wine.driveC() + QStringLiteral("/VTEMP"));
     EXPECT_EQ(winpath::toLocal(QStringLiteral("C:\\VTEMP\\A.DBF")), wine.driveC() + QStringLiteral("/VTEMP/A.DBF"));
 }
+
+// A staging folder holds only what its run wrote under the run's own names:
+// those names are used as written, and other paths map as always.
+TEST(WinPath, AStagingFolderTakesNamesAsWritten)
+{
+    TempWinePrefix wine(TempWinePrefix::WorkingFolder::Absent);
+    QTemporaryDir staging;
+    touch(staging.filePath(QStringLiteral("cursost2.dbf")));
+    touch(wine.driveC() + QStringLiteral("/vtemps/a.dbf"));
+    const winpath::WorkingFolder stagingFolder = winpath::WorkingFolder::staging(staging.path());
+    EXPECT_EQ(stagingFolder.toLocal(QStringLiteral("C:\\VTEMP\\CURSOST2.DBF")), staging.filePath(QStringLiteral("CURSOST2.DBF")));
+    EXPECT_EQ(stagingFolder.fileInFolder(QStringLiteral("\\vtemp"), QStringLiteral("saga\\x.xml")),
+              staging.filePath(QStringLiteral("saga/x.xml")));
+    EXPECT_EQ(stagingFolder.toLocal(QStringLiteral("c:/vtemp/")), staging.path());
+    EXPECT_EQ(stagingFolder.toLocal(QStringLiteral("C:\\VTEMPS\\A.DBF")), wine.driveC() + QStringLiteral("/vtemps/a.dbf"));
+    EXPECT_EQ(stagingFolder.local(), staging.path());
+}
