@@ -21,9 +21,9 @@ struct FileFlushFailure {
     FlushFailure failure;
 };
 
-// Puts every file of `paths` on the disk, as flushToDisk does one, letting
-// the disk take them together where the system can; the failure is that of
-// the first file, in their order, that failed.
+// Puts every file or folder of `paths` on the disk, as flushToDisk does one,
+// letting the disk take them together where the system can; the failure is
+// that of the first one, in their order, that failed.
 std::optional<FileFlushFailure> flushAllToDisk(const QStringList &paths);
 
 // Renames `from` to `to` on one disk, replacing a file of that name, so that

@@ -196,7 +196,9 @@ CommitResult commit(const CommitPlan &plan)
 {
     Journal journal{plan.folder, plan.staging, plan.backup, plan.publishedBackup, {}};
     CommitResult result;
-    QStringList staged;
+    // What must be on the disk before the journal moves into the folder,
+    // waited for all at once.
+    QStringList toSync;
     for (const QString &name : plan.names) {
         const QString old = existingEntry(plan.folder, name);
         const QString stagedPath = QDir(plan.staging).filePath(name);
@@ -207,10 +209,8 @@ CommitResult commit(const CommitPlan &plan)
         if (!old.isEmpty())
             result.replaced << old;
         if (isStaged)
-            staged << stagedPath;
+            toSync << stagedPath;
     }
-    if (const std::optional<FileFlushFailure> failure = flushAllToDisk(staged))
-        failToSync(failure->path, failure->failure);
     if (journal.moves.isEmpty())
         return result;
 
@@ -226,8 +226,7 @@ CommitResult commit(const CommitPlan &plan)
             if (const std::optional<QString> problem = writeWholeFile(path, plan.description, AtomicFile::Durability::WithItsSet))
                 throw Error(Error::Kind::Table, QCoreApplication::translate("FolderCommit", "No se puede escribir %1: %2")
                                                     .arg(winpath::toWindows(path), *problem));
-            syncToDisk(path);
-            syncToDisk(plan.backup);
+            toSync << path << plan.backup;
         }
         // A folder that was there already needs no wait for its parent.
         const QString publishedIn = QFileInfo(plan.publishedBackup).absolutePath();
@@ -239,15 +238,17 @@ CommitResult commit(const CommitPlan &plan)
     }
     // The journal is written in the staging folder and moved in whole: a run
     // killed while writing it leaves the pieces there, where the next start's
-    // clean-up of abandoned staging folders removes them. Waiting for the
-    // journal and then for the staging folder puts it, the staged files'
-    // names and the backup's folder on the disk before the journal is moved.
+    // clean-up of abandoned staging folders removes them. The staging folder
+    // is waited for last: its entries name the staged files, the journal and
+    // the backup's folder.
     const QString stagedJournal = QDir(plan.staging).filePath(journalName);
     if (const std::optional<QString> problem
         = writeWholeFile(stagedJournal, serialise(journal), AtomicFile::Durability::WithItsSet))
         throw Error(Error::Kind::Table, QCoreApplication::translate("FolderCommit", "No se puede escribir %1: %2")
                                             .arg(winpath::toWindows(journalPath(plan.folder)), *problem));
-    syncToDisk(stagedJournal);
+    toSync << stagedJournal;
+    if (const std::optional<FileFlushFailure> failure = flushAllToDisk(toSync))
+        failToSync(failure->path, failure->failure);
     syncToDisk(plan.staging);
     if (const int error = renameOnDisk(stagedJournal, journalPath(plan.folder)))
         fail(QStringLiteral("No se puede mover %1 a").arg(winpath::toWindows(stagedJournal)), journalPath(plan.folder),
