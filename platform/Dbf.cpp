@@ -239,7 +239,8 @@ struct Table::Impl {
     char *editableRecord()
     {
         if (state != State::Edit && state != State::Insert)
-            throw DbfError(QCoreApplication::translate("Dbf", "La tabla %1 no está en edición").arg(shownPath.text()));
+            throw DbfError(
+                QCoreApplication::translate("Dbf", "La tabla %1 no está en edición").arg(shownPath.text()));
         return buffer.data();
     }
 

@@ -112,7 +112,8 @@ TableLayout readLayout(const QByteArray &file, qint64 fileSize, const winpath::S
     const int level = levelOf(layout.version);
     if (level == 0)
         throw DbfError(
-            QCoreApplication::translate("DbfLayout", "No se puede abrir la tabla %1: no es una tabla dBase").arg(path.text()));
+            QCoreApplication::translate("DbfLayout", "No se puede abrir la tabla %1: no es una tabla dBase")
+                .arg(path.text()));
     const int headerSize = level == 4 ? kLevel7HeaderSize : kHeaderSize;
     const int descriptorSize = level == 4 ? kLevel7DescriptorSize : kDescriptorSize;
     if (fileSize < headerSize)
@@ -190,7 +191,8 @@ void requireDeletionFlags(const char *records, std::uint32_t first, std::uint32_
     }
 }
 
-QByteArray newTableFile(const std::vector<FieldDef> &defs, int indexedField, QDate today, const winpath::ShownPath &path)
+QByteArray newTableFile(const std::vector<FieldDef> &defs, int indexedField, QDate today,
+                        const winpath::ShownPath &path)
 {
     if (defs.empty() || defs.size() > 255)
         throw DbfError(

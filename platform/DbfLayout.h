@@ -52,7 +52,8 @@ void requireDeletionFlags(const char *records, std::uint32_t first, std::uint32_
 
 // The header, descriptors and terminator of a new, empty dBase IV table,
 // followed by the end-of-file marker. indexedField is -1 when there is no index.
-QByteArray newTableFile(const std::vector<FieldDef> &defs, int indexedField, QDate today, const winpath::ShownPath &path);
+QByteArray newTableFile(const std::vector<FieldDef> &defs, int indexedField, QDate today,
+                        const winpath::ShownPath &path);
 
 // Header bytes 1-7 (date of last update, record count), rewritten at each post.
 QByteArray headerUpdate(QDate today, std::uint32_t recordCount);

@@ -280,7 +280,8 @@ double number(const FieldLayout &field, const char *record, const DbfCodePage &c
     return numeric(field, record, codePage, path).value_or(0.0);
 }
 
-long long wholeNumber(const FieldLayout &field, const char *record, const DbfCodePage &codePage, const winpath::ShownPath &path)
+long long wholeNumber(const FieldLayout &field, const char *record, const DbfCodePage &codePage,
+                      const winpath::ShownPath &path)
 {
     // Integer text is read exactly, beyond the 53 bits a double keeps.
     const std::string_view t = trimmed(rawBytes(field, record));
@@ -319,7 +320,8 @@ bool boolean(const FieldLayout &field, const char *record, const DbfCodePage &co
     return number(field, record, codePage, path) != 0;
 }
 
-void setText(const FieldLayout &field, char *record, QStringView text, const DbfCodePage &codePage, const winpath::ShownPath &path)
+void setText(const FieldLayout &field, char *record, QStringView text, const DbfCodePage &codePage,
+             const winpath::ShownPath &path)
 {
     if (field.type == 'C') {
         char *at = record + field.offset;
@@ -337,7 +339,8 @@ void setText(const FieldLayout &field, char *record, QStringView text, const Dbf
         const auto v = parseNumber({latin.constData(), std::size_t(latin.size())});
         if (!v)
             throw DbfError(
-                QStringLiteral("\"%1\" no es un número para el campo %2 de la tabla %3").arg(t, field.name, path.text()));
+                QStringLiteral("\"%1\" no es un número para el campo %2 de la tabla %3")
+                    .arg(t, field.name, path.text()));
         setNumber(field, record, *v, path);
         return;
     }

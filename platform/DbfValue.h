@@ -17,13 +17,16 @@ void readText(const FieldLayout &field, const char *record, const DbfCodePage &c
 
 // The field as a number; 0 when blank. Throws DbfError naming the field and
 // the table (path) when its content is not a number.
-double number(const FieldLayout &field, const char *record, const DbfCodePage &codePage, const winpath::ShownPath &path);
-long long wholeNumber(const FieldLayout &field, const char *record, const DbfCodePage &codePage, const winpath::ShownPath &path);
+double number(const FieldLayout &field, const char *record, const DbfCodePage &codePage,
+              const winpath::ShownPath &path);
+long long wholeNumber(const FieldLayout &field, const char *record, const DbfCodePage &codePage,
+                      const winpath::ShownPath &path);
 bool boolean(const FieldLayout &field, const char *record, const DbfCodePage &codePage, const winpath::ShownPath &path);
 
 // Writers for C, N, F and L fields. Text is cut to the width; a number that
 // does not fit the width is refused with a DbfError, never cut.
-void setText(const FieldLayout &field, char *record, QStringView text, const DbfCodePage &codePage, const winpath::ShownPath &path);
+void setText(const FieldLayout &field, char *record, QStringView text, const DbfCodePage &codePage,
+             const winpath::ShownPath &path);
 // A text field's bytes into another text field of the same code page, cut or
 // padded with blanks to the target's width, zero-byte padding written as
 // blanks; the two may be fields of the same record.

@@ -63,6 +63,13 @@ void syncToDisk(const QString &path)
         failToSync(path, *failure);
 }
 
+// The same for several at once, which the disk takes together.
+void syncAllToDisk(const QStringList &paths)
+{
+    if (const std::optional<FileFlushFailure> failure = flushAllToDisk(paths))
+        failToSync(failure->path, failure->failure);
+}
+
 bool present(const QString &path) { return QFileInfo(path).isSymLink() || QFileInfo::exists(path); }
 
 // The entry of `folder` named `name` whatever its letter case, as Windows
@@ -100,9 +107,10 @@ void applyMoves(const Journal &journal)
         if (newStillStaged)
             move(staging.filePath(m.newName), folder.filePath(m.newName));
     }
-    syncToDisk(journal.folder);
+    QStringList folders{journal.folder};
     if (QFileInfo(journal.backup).isDir())
-        syncToDisk(journal.backup);
+        folders << journal.backup;
+    syncAllToDisk(folders);
 }
 
 // Gives the gathered backup, now whole, its published name; returns that
@@ -223,7 +231,8 @@ CommitResult commit(const CommitPlan &plan)
         });
         if (!plan.descriptionName.isEmpty() && !described) {
             const QString path = QDir(plan.backup).filePath(plan.descriptionName);
-            if (const std::optional<QString> problem = writeWholeFile(path, plan.description, AtomicFile::Durability::WithItsSet))
+            if (const std::optional<QString> problem
+                = writeWholeFile(path, plan.description, AtomicFile::Durability::WithItsSet))
                 throw Error(Error::Kind::Table, QCoreApplication::translate("FolderCommit", "No se puede escribir %1: %2")
                                                     .arg(winpath::toWindows(path), *problem));
             toSync << path << plan.backup;
@@ -247,8 +256,7 @@ CommitResult commit(const CommitPlan &plan)
         throw Error(Error::Kind::Table, QCoreApplication::translate("FolderCommit", "No se puede escribir %1: %2")
                                             .arg(winpath::toWindows(journalPath(plan.folder)), *problem));
     toSync << stagedJournal;
-    if (const std::optional<FileFlushFailure> failure = flushAllToDisk(toSync))
-        failToSync(failure->path, failure->failure);
+    syncAllToDisk(toSync);
     syncToDisk(plan.staging);
     if (const int error = renameOnDisk(stagedJournal, journalPath(plan.folder)))
         fail(QStringLiteral("No se puede mover %1 a").arg(winpath::toWindows(stagedJournal)), journalPath(plan.folder),

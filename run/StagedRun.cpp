@@ -2,7 +2,6 @@
 
 #include "run/BackupManifest.h"
 #include "run/Backups.h"
-#include "run/WorkingFolder.h"
 #include "platform/Dbf.h"
 #include "platform/DbfError.h"
 #include "platform/FolderCommit.h"
@@ -15,11 +14,13 @@
 #include <QFileInfo>
 
 namespace {
-QStringList pathsIn(const winpath::WorkingFolder &workingFolder, const QStringList &names)
+// The files of the working folder at `folder` (its local path, found once for
+// the run), each whatever its letter case.
+QStringList pathsIn(const QString &folder, const QStringList &names)
 {
     QStringList paths;
     for (const QString &name : names)
-        paths << workingFolder.fileInFolder(working_folder::path, name);
+        paths << winpath::resolveBelow(folder, name);
     return paths;
 }
 } // namespace
@@ -32,13 +33,13 @@ StagedRun::StagedRun(const winpath::WorkingFolder &workingFolder, const QStringL
     : m_workingFolder(workingFolder)
     , m_folder(workingFolder.local())
     , m_names(names + QStringList{BackupManifest::fileName})
-    , m_hold(pathsIn(workingFolder, m_names))
+    , m_hold(pathsIn(m_folder, m_names))
     , m_staging(m_folder, stagingPrefix)
 {
     // What the staging folder holds reaches the disk at the commit, which
     // waits for each of its files: none is waited for when it is written.
     for (const QString &name : carried) {
-        const QString from = workingFolder.fileInFolder(working_folder::path, name);
+        const QString from = winpath::resolveBelow(m_folder, name);
         if (!QFileInfo(from).isFile())
             continue;
         if (const std::optional<QString> problem
@@ -69,7 +70,7 @@ QString StagedRun::commit(const QByteArray &manifest, const QStringList &tables)
     // A set from before manifests (or from another program) is described as
     // it stands, so that its backup has a manifest like every other.
     QByteArray description;
-    if (!QFileInfo::exists(m_workingFolder.fileInFolder(working_folder::path, BackupManifest::fileName)))
+    if (!QFileInfo::exists(winpath::resolveBelow(m_folder, BackupManifest::fileName)))
         description = backups::describeUnknownSet(m_folder, tables).toText();
     const folder_commit::CommitResult result = folder_commit::commit(
         {m_folder, m_staging.path(), QDir(m_staging.path()).filePath(QStringLiteral("Copia")),

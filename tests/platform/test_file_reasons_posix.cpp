@@ -79,34 +79,43 @@ TEST_P(WholeFileRead, GivesTheReasonInSpanish)
 INSTANTIATE_TEST_SUITE_P(Cases, WholeFileRead, testing::ValuesIn(kPathCases),
                          [](const testing::TestParamInfo<ReasonCase> &info) { return std::string(info.param.name); });
 
+// Whether it waits for the disk itself or leaves that to the owner of its
+// set, a file is replaced whole or not at all.
+constexpr AtomicFile::Durability kDurabilities[] = {AtomicFile::Durability::Now, AtomicFile::Durability::WithItsSet};
+
 // A write stopped midway (a file size limit, as a full disk stops it) keeps
 // the system's reason, and the older file whole.
 TEST(WholeFileWriteCutShort, KeepsTheReasonAndTheOlderFile)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("a.xml"));
-    writeFileBytes(path, older);
-    std::optional<QString> reason;
-    {
-        const FileSizeLimit limit(64);
-        reason = writeWholeFile(path, QByteArray(4096, 'x'));
+    for (const AtomicFile::Durability durability : kDurabilities) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.xml"));
+        writeFileBytes(path, older);
+        std::optional<QString> reason;
+        {
+            const FileSizeLimit limit(64);
+            reason = writeWholeFile(path, QByteArray(4096, 'x'), durability);
+        }
+        EXPECT_EQ(reason, QStringLiteral("el archivo supera el tamaño máximo permitido"));
+        EXPECT_EQ(readFileBytes(path), older);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.xml")});
     }
-    EXPECT_EQ(reason, QStringLiteral("el archivo supera el tamaño máximo permitido"));
-    EXPECT_EQ(readFileBytes(path), older);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.xml")});
 }
 
 TEST(WholeFileWrite, ReplacesTheFileAndKeepsItsPermissions)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("a.xml"));
-    writeFileBytes(path, older);
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
-    EXPECT_EQ(writeWholeFile(path, "new bytes"), std::nullopt);
-    EXPECT_EQ(readFileBytes(path), QByteArray("new bytes"));
-    struct stat info {};
-    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    for (const AtomicFile::Durability durability : kDurabilities) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.xml"));
+        writeFileBytes(path, older);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+        EXPECT_EQ(writeWholeFile(path, "new bytes", durability), std::nullopt);
+        EXPECT_EQ(readFileBytes(path), QByteArray("new bytes"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.xml")});
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0640u);
+    }
 }
 
 // Our words for the system's reasons, in any locale; only an unknown value

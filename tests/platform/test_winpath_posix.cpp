@@ -297,10 +297,12 @@ TEST(WinPath, AStagingFolderTakesNamesAsWritten)
     touch(staging.filePath(QStringLiteral("cursost2.dbf")));
     touch(wine.driveC() + QStringLiteral("/vtemps/a.dbf"));
     const winpath::WorkingFolder stagingFolder = winpath::WorkingFolder::staging(staging.path());
-    EXPECT_EQ(stagingFolder.toLocal(QStringLiteral("C:\\VTEMP\\CURSOST2.DBF")), staging.filePath(QStringLiteral("CURSOST2.DBF")));
+    EXPECT_EQ(stagingFolder.toLocal(QStringLiteral("C:\\VTEMP\\CURSOST2.DBF")),
+              staging.filePath(QStringLiteral("CURSOST2.DBF")));
     EXPECT_EQ(stagingFolder.fileInFolder(QStringLiteral("\\vtemp"), QStringLiteral("saga\\x.xml")),
               staging.filePath(QStringLiteral("saga/x.xml")));
     EXPECT_EQ(stagingFolder.toLocal(QStringLiteral("c:/vtemp/")), staging.path());
-    EXPECT_EQ(stagingFolder.toLocal(QStringLiteral("C:\\VTEMPS\\A.DBF")), wine.driveC() + QStringLiteral("/vtemps/a.dbf"));
+    EXPECT_EQ(stagingFolder.toLocal(QStringLiteral("C:\\VTEMPS\\A.DBF")),
+              wine.driveC() + QStringLiteral("/vtemps/a.dbf"));
     EXPECT_EQ(stagingFolder.local(), staging.path());
 }
