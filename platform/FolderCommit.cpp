@@ -70,7 +70,13 @@ void syncAllToDisk(const QStringList &paths)
         failToSync(failure->path, failure->failure);
 }
 
-bool present(const QString &path) { return QFileInfo(path).isSymLink() || QFileInfo::exists(path); }
+// A link counts whatever it points to. One QFileInfo answers both from a
+// single look-up of the entry.
+bool present(const QString &path)
+{
+    const QFileInfo entry(path);
+    return entry.isSymLink() || entry.exists();
+}
 
 // The entry of `folder` named `name` whatever its letter case, as Windows
 // programs find it, with the name it has there; empty when there is none.
