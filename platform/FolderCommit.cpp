@@ -78,13 +78,8 @@ bool present(const QString &path)
     return entry.isSymLink() || entry.exists();
 }
 
-// The entry of `folder` named `name` whatever its letter case, as Windows
-// programs find it, with the name it has there; empty when there is none.
-QString existingEntry(const QString &folder, const QString &name)
-{
-    const QString path = winpath::resolveBelow(folder, name);
-    return present(path) ? QFileInfo(path).fileName() : QString();
-}
+// The name of an entry as it is on disk; empty when there is none.
+QString entryName(const QString &path) { return present(path) ? QFileInfo(path).fileName() : QString(); }
 
 int renameCount = 0;
 
@@ -213,8 +208,12 @@ CommitResult commit(const CommitPlan &plan)
     // What must be on the disk before the journal moves into the folder,
     // waited for all at once.
     QStringList toSync;
-    for (const QString &name : plan.names) {
-        const QString old = existingEntry(plan.folder, name);
+    // Each of the folder's files of the set, whatever its letter case, as
+    // Windows programs find it, with the name it has there.
+    const QStringList olds = winpath::resolveEachBelow(plan.folder, plan.names);
+    for (qsizetype i = 0; i < plan.names.size(); ++i) {
+        const QString &name = plan.names[i];
+        const QString old = entryName(olds[i]);
         const QString stagedPath = QDir(plan.staging).filePath(name);
         const bool isStaged = present(stagedPath);
         if (old.isEmpty() && !isStaged)

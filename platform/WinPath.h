@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Windows paths as the timetabling program and the converter name them
 // ("C:\VTEMP\ASIGNOMT.DBF", "\vtemp"), or as a user or a Windows caller
@@ -54,6 +55,11 @@ private:
 // its letter case, and once a part is missing the rest keep their case; on
 // Windows as written.
 QString resolveBelow(QString folder, const QString &relative);
+
+// resolveBelow of each of `names`, names of entries of `folder` (no
+// separators): the folder is read once at most, however many of them are not
+// there as written.
+QStringList resolveEachBelow(const QString &folder, const QStringList &names);
 
 // The local path of the file `name` in the Windows folder `folder`
 // ("C:\VTEMP" + "ASIGNOMT.DBF").

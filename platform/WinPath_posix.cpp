@@ -90,27 +90,53 @@ std::optional<QString> below(const QString &path, const QString &root)
     return std::nullopt;
 }
 
-// The entry of folder named `name` whatever its letter case: the exact name
-// when it exists, else the first case variant in name order; nothing when
-// there is neither. The folder is read entry by entry, without a sorted
-// listing: a run looks up every file of its set this way, most of them not
-// there yet.
-std::optional<QString> matchingEntry(const QString &folder, const QString &name)
+// The names of the folder's entries, read entry by entry without sorting;
+// nothing when it cannot be read.
+std::optional<QStringList> entriesOf(const QString &folder)
 {
-    if (QFileInfo::exists(folder + QLatin1Char('/') + name))
-        return name;
     DIR *entries = ::opendir(QFile::encodeName(folder).constData());
     if (entries == nullptr)
         return std::nullopt;
-    std::optional<QString> first;
+    QStringList names;
     while (const dirent *entry = ::readdir(entries)) {
-        const QString entryName = QFile::decodeName(entry->d_name);
-        if (entryName.compare(name, Qt::CaseInsensitive) == 0 && entryName != u"." && entryName != u".."
-            && (!first || entryName < *first))
-            first = entryName;
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name != u"." && name != u"..")
+            names << name;
     }
     ::closedir(entries);
+    return names;
+}
+
+// Of the entries, the first in name order that is `name` in another letter case.
+std::optional<QString> caseVariant(const QStringList &entries, const QString &name)
+{
+    std::optional<QString> first;
+    for (const QString &entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0 && (!first || entry < *first))
+            first = entry;
+    }
     return first;
+}
+
+bool existsIn(const QString &folder, const QString &name) { return QFileInfo::exists(folder + QLatin1Char('/') + name); }
+
+// The entry of folder named `name` whatever its letter case: the exact name
+// when it exists, else the first case variant in name order; nothing when
+// there is neither. A run looks up every file of its set this way, most of
+// them not there yet.
+std::optional<QString> matchingEntry(const QString &folder, const QString &name)
+{
+    if (existsIn(folder, name))
+        return name;
+    if (const std::optional<QStringList> entries = entriesOf(folder))
+        return caseVariant(*entries, name);
+    return std::nullopt;
+}
+
+QString joined(const QString &folder, const QString &name)
+{
+    // The root "/" of drive Z: already ends with a separator.
+    return folder.endsWith(u'/') ? folder + name : folder + QLatin1Char('/') + name;
 }
 
 } // namespace
@@ -125,11 +151,26 @@ QString resolveBelow(QString path, const QString &relative)
             continue;
         const std::optional<QString> found = exists ? matchingEntry(path, part) : std::nullopt;
         exists = found.has_value();
-        if (!path.endsWith(u'/')) // the root "/" of drive Z: already ends with one
-            path += QLatin1Char('/');
-        path += found.value_or(part);
+        path = joined(path, found.value_or(part));
     }
     return path;
+}
+
+QStringList resolveEachBelow(const QString &folder, const QStringList &names)
+{
+    const bool exists = QFileInfo(folder).isDir();
+    std::optional<QStringList> entries; // read at the first name not there as written
+    QStringList paths;
+    for (const QString &name : names) {
+        if (!exists || existsIn(folder, name)) {
+            paths << joined(folder, name);
+            continue;
+        }
+        if (!entries)
+            entries = entriesOf(folder).value_or(QStringList());
+        paths << joined(folder, caseVariant(*entries, name).value_or(name));
+    }
+    return paths;
 }
 
 QString toLocal(const QString &windowsPath)

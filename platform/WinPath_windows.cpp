@@ -112,4 +112,12 @@ QString resolveBelow(QString folder, const QString &relative)
     return path.first(path.size() - parts.join(u'/').size()) + found.sliced(found.size() - parts.size()).join(u'/');
 }
 
+QStringList resolveEachBelow(const QString &folder, const QStringList &names)
+{
+    QStringList paths;
+    for (const QString &name : names)
+        paths << resolveBelow(folder, name);
+    return paths;
+}
+
 } // namespace winpath

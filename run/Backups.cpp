@@ -155,10 +155,14 @@ BackupManifest describeUnknownSet(const QString &folder, const QStringList &tabl
 {
     // Each table is the file a run would replace: found whatever its letter
     // case, as the working folder's files are.
+    QStringList files;
+    for (const QString &name : tables)
+        files << name + QStringLiteral(".DBF");
+    const QStringList paths = winpath::resolveEachBelow(folder, files);
     BackupManifest manifest;
-    for (const QString &name : tables) {
-        if (const QString table = winpath::resolveBelow(folder, name + QStringLiteral(".DBF")); winpath::fileExists(table))
-            manifest.rows.append({name, rowsOf(table)});
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        if (winpath::fileExists(paths[i]))
+            manifest.rows.append({tables[i], rowsOf(paths[i])});
     }
     return manifest;
 }

@@ -13,18 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-// The files of the working folder at `folder` (its local path, found once for
-// the run), each whatever its letter case.
-QStringList pathsIn(const QString &folder, const QStringList &names)
-{
-    QStringList paths;
-    for (const QString &name : names)
-        paths << winpath::resolveBelow(folder, name);
-    return paths;
-}
-} // namespace
-
 // Hidden, so that neither Wine's file dialogs nor a listing of the folder show it.
 const QString StagedRun::stagingPrefix = QStringLiteral(".TransTarquoIB-");
 
@@ -33,7 +21,7 @@ StagedRun::StagedRun(const winpath::WorkingFolder &workingFolder, const QStringL
     : m_workingFolder(workingFolder)
     , m_folder(workingFolder.local())
     , m_names(names + QStringList{BackupManifest::fileName})
-    , m_hold(pathsIn(m_folder, m_names))
+    , m_hold(winpath::resolveEachBelow(m_folder, m_names))
     , m_staging(m_folder, stagingPrefix)
 {
     // What the staging folder holds reaches the disk at the commit, which

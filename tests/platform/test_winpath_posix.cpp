@@ -306,3 +306,24 @@ TEST(WinPath, AStagingFolderTakesNamesAsWritten)
               wine.driveC() + QStringLiteral("/vtemps/a.dbf"));
     EXPECT_EQ(stagingFolder.local(), staging.path());
 }
+
+// Finding several names of one folder at once finds each as resolveBelow
+// does: as written when it is there, else its first case variant in name
+// order, else as written.
+TEST(WinPath, SeveralNamesOfAFolderAreFoundAsOneByOne)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"asignomt.dbf", "AsigNomt.dbf", "PROFT.DBF", "Matib.mdx"})
+        touch(dir.filePath(QString::fromLatin1(name)));
+    const QStringList names{QStringLiteral("ASIGNOMT.DBF"), QStringLiteral("PROFT.DBF"), QStringLiteral("AULAT.DBF"),
+                            QStringLiteral("proft.dbf"), QStringLiteral("MATIB.MDX"), QStringLiteral("asignomt.dbf")};
+    const QStringList expected{dir.filePath(QStringLiteral("AsigNomt.dbf")), dir.filePath(QStringLiteral("PROFT.DBF")),
+                               dir.filePath(QStringLiteral("AULAT.DBF")),    dir.filePath(QStringLiteral("PROFT.DBF")),
+                               dir.filePath(QStringLiteral("Matib.mdx")),    dir.filePath(QStringLiteral("asignomt.dbf"))};
+    EXPECT_EQ(winpath::resolveEachBelow(dir.path(), names), expected);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        EXPECT_EQ(winpath::resolveBelow(dir.path(), names[i]), expected[i]) << names[i].toStdString();
+
+    const QString missing = dir.filePath(QStringLiteral("none"));
+    EXPECT_EQ(winpath::resolveEachBelow(missing, {QStringLiteral("A.DBF")}), QStringList{missing + QStringLiteral("/A.DBF")});
+}
