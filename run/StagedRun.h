@@ -28,7 +28,8 @@ public:
 
     // The staging folder's local path.
     QString stagingPath() const { return m_staging.path(); }
-    // The working folder as the run's steps reach it: the staging folder.
+    // The working folder as the run's steps reach it: the staging folder,
+    // where the run's names are used as written (it made every file there).
     winpath::WorkingFolder folder() const { return winpath::WorkingFolder::staging(m_staging.path()); }
 
     // Replaces the working folder's set by the staged one, which `manifest`
