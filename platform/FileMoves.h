@@ -8,23 +8,17 @@
 // The steps of an all-or-nothing replacement that each system does its own
 // way. A failure carries the system's code (see systemReason).
 
+// What flushToDisk could not do, and to which file: open it, or write it out.
 struct FlushFailure {
+    QString path;
     bool opening; // the file could not be opened; else not written out
     int error;
 };
 
-// Puts what the file or folder at `path` holds (a folder: its entries) on the disk.
-std::optional<FlushFailure> flushToDisk(const QString &path);
-
-struct FileFlushFailure {
-    QString path;
-    FlushFailure failure;
-};
-
-// Puts every file or folder of `paths` on the disk, as flushToDisk does one,
-// letting the disk take them together where the system can; the failure is
-// that of the first one, in their order, that failed.
-std::optional<FileFlushFailure> flushAllToDisk(const QStringList &paths);
+// Puts what each file or folder of `paths` holds (a folder: its entries) on
+// the disk, letting the disk take them together where the system can; the
+// failure is that of the first one, in their order, that failed.
+std::optional<FlushFailure> flushToDisk(const QStringList &paths);
 
 // Renames `from` to `to` on one disk, replacing a file of that name, so that
 // the rename is on the disk once it returns or with the folder's next flush.

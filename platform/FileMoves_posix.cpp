@@ -9,30 +9,17 @@
 
 #include <vector>
 
-std::optional<FlushFailure> flushToDisk(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return FlushFailure{true, errno};
-    const bool synced = ::fsync(fd) == 0;
-    const int error = errno;
-    ::close(fd);
-    if (!synced)
-        return FlushFailure{false, error};
-    return std::nullopt;
-}
-
-std::optional<FileFlushFailure> flushAllToDisk(const QStringList &paths)
+std::optional<FlushFailure> flushToDisk(const QStringList &paths)
 {
     // Every file's writing starts before the first wait: the disk then takes
     // them together, where one wait after another would each pay its full
     // round trip to the disk.
     std::vector<int> files;
-    std::optional<FileFlushFailure> failed;
+    std::optional<FlushFailure> failed;
     for (const QString &path : paths) {
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
-            failed = FileFlushFailure{path, {true, errno}};
+            failed = FlushFailure{path, true, errno};
             break;
         }
         files.push_back(fd);
@@ -42,7 +29,7 @@ std::optional<FileFlushFailure> flushAllToDisk(const QStringList &paths)
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!failed && ::fsync(files[i]) != 0)
-            failed = FileFlushFailure{paths[qsizetype(i)], {false, errno}};
+            failed = FlushFailure{paths[qsizetype(i)], false, errno};
         ::close(files[i]);
     }
     return failed;

@@ -6,7 +6,9 @@
 
 #include <windows.h>
 
-std::optional<FlushFailure> flushToDisk(const QString &path)
+namespace {
+
+std::optional<FlushFailure> flushOneToDisk(const QString &path)
 {
     // A folder's entries reach the disk with the renames themselves, which
     // are written through; Windows has no flush for a folder.
@@ -16,20 +18,22 @@ std::optional<FlushFailure> flushToDisk(const QString &path)
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        return FlushFailure{true, int(GetLastError())};
+        return FlushFailure{path, true, int(GetLastError())};
     const bool flushed = FlushFileBuffers(file);
     const int error = int(GetLastError());
     CloseHandle(file);
     if (!flushed)
-        return FlushFailure{false, error};
+        return FlushFailure{path, false, error};
     return std::nullopt;
 }
 
-std::optional<FileFlushFailure> flushAllToDisk(const QStringList &paths)
+} // namespace
+
+std::optional<FlushFailure> flushToDisk(const QStringList &paths)
 {
     for (const QString &path : paths) {
-        if (const std::optional<FlushFailure> failure = flushToDisk(path))
-            return FileFlushFailure{path, *failure};
+        if (std::optional<FlushFailure> failure = flushOneToDisk(path))
+            return failure;
     }
     return std::nullopt;
 }

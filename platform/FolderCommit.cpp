@@ -49,25 +49,14 @@ struct Journal {
                 QStringLiteral("%1 %2: %3").arg(what, winpath::toWindows(path), systemReason(error)));
 }
 
-void failToSync(const QString &path, const FlushFailure &failure)
+// Puts what each file or folder holds (a folder: its entries) on the disk,
+// all of them at once, which the disk takes together.
+void syncToDisk(const QStringList &paths)
 {
-    fail(failure.opening ? QCoreApplication::translate("FolderCommit", "No se puede abrir")
-                         : QCoreApplication::translate("FolderCommit", "No se puede guardar en el disco"),
-         path, failure.error);
-}
-
-// Puts what the file or folder holds (a folder: its entries) on the disk.
-void syncToDisk(const QString &path)
-{
-    if (const std::optional<FlushFailure> failure = flushToDisk(path))
-        failToSync(path, *failure);
-}
-
-// The same for several at once, which the disk takes together.
-void syncAllToDisk(const QStringList &paths)
-{
-    if (const std::optional<FileFlushFailure> failure = flushAllToDisk(paths))
-        failToSync(failure->path, failure->failure);
+    if (const std::optional<FlushFailure> failure = flushToDisk(paths))
+        fail(failure->opening ? QCoreApplication::translate("FolderCommit", "No se puede abrir")
+                              : QCoreApplication::translate("FolderCommit", "No se puede guardar en el disco"),
+             failure->path, failure->error);
 }
 
 // A link counts whatever it points to. One QFileInfo answers both from a
@@ -111,7 +100,7 @@ void applyMoves(const Journal &journal)
     QStringList folders{journal.folder};
     if (QFileInfo(journal.backup).isDir())
         folders << journal.backup;
-    syncAllToDisk(folders);
+    syncToDisk(folders);
 }
 
 // Gives the gathered backup, now whole, its published name; returns that
@@ -133,7 +122,7 @@ void finish(const Journal &journal)
 {
     applyMoves(journal);
     if (!publishBackup(journal).isEmpty())
-        syncToDisk(QFileInfo(journal.published).absolutePath());
+        syncToDisk({QFileInfo(journal.published).absolutePath()});
 }
 
 // Puts back what `apply` did so far, last move first, when a rename failed
@@ -147,7 +136,7 @@ void undo(const Journal &journal)
         if (!m->oldName.isEmpty() && present(backup.filePath(m->oldName)) && !present(folder.filePath(m->oldName)))
             move(backup.filePath(m->oldName), folder.filePath(m->oldName));
     }
-    syncToDisk(journal.folder);
+    syncToDisk({journal.folder});
 }
 
 QByteArray serialise(const Journal &journal)
@@ -193,7 +182,7 @@ std::optional<Journal> parse(const QByteArray &text)
 void removeJournal(const Journal &journal)
 {
     QFile::remove(journalPath(journal.folder));
-    syncToDisk(journal.folder);
+    syncToDisk({journal.folder});
     QDir(journal.staging).removeRecursively();
 }
 
@@ -248,7 +237,7 @@ CommitResult commit(const CommitPlan &plan)
         if (!QDir().mkpath(publishedIn))
             fail(QCoreApplication::translate("FolderCommit", "No se puede crear la carpeta"), publishedIn, lastSystemError());
         if (madePublishedIn)
-            syncToDisk(QFileInfo(publishedIn).absolutePath());
+            syncToDisk({QFileInfo(publishedIn).absolutePath()});
     }
     // The journal is written in the staging folder and moved in whole: a run
     // killed while writing it leaves the pieces there, where the next start's
@@ -261,12 +250,12 @@ CommitResult commit(const CommitPlan &plan)
         throw Error(Error::Kind::Table, QCoreApplication::translate("FolderCommit", "No se puede escribir %1: %2")
                                             .arg(winpath::toWindows(journalPath(plan.folder)), *problem));
     toSync << stagedJournal;
-    syncAllToDisk(toSync);
-    syncToDisk(plan.staging);
+    syncToDisk(toSync);
+    syncToDisk({plan.staging});
     if (const int error = renameOnDisk(stagedJournal, journalPath(plan.folder)))
         fail(QStringLiteral("No se puede mover %1 a").arg(winpath::toWindows(stagedJournal)), journalPath(plan.folder),
              error);
-    syncToDisk(plan.folder);
+    syncToDisk({plan.folder});
 
     // From here on the journal stands for the new set: if the program dies,
     // the next start's recovery finishes it. A rename that fails, the
@@ -278,11 +267,11 @@ CommitResult commit(const CommitPlan &plan)
     } catch (const Error &) {
         undo(journal);
         QFile::remove(journalPath(plan.folder));
-        syncToDisk(plan.folder);
+        syncToDisk({plan.folder});
         throw;
     }
     if (!result.backup.isEmpty())
-        syncToDisk(QFileInfo(result.backup).absolutePath());
+        syncToDisk({QFileInfo(result.backup).absolutePath()});
     removeJournal(journal);
     return result;
 }

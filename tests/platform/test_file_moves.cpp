@@ -26,14 +26,14 @@ TEST(FileMoves, FlushingASetReportsItsFirstFailure)
     QTemporaryDir dir;
     const QString first = written(dir, QStringLiteral("A.DBF"));
     const QString last = written(dir, QStringLiteral("B.MDX"));
-    EXPECT_EQ(flushAllToDisk({first, dir.path(), last}), std::nullopt);
-    EXPECT_EQ(flushAllToDisk({}), std::nullopt);
+    EXPECT_EQ(flushToDisk({first, dir.path(), last}), std::nullopt);
+    EXPECT_EQ(flushToDisk({}), std::nullopt);
 
     const QString missing = dir.filePath(QStringLiteral("GONE.DBF"));
     const QString alsoMissing = dir.filePath(QStringLiteral("ALSO.DBF"));
-    const std::optional<FileFlushFailure> failure = flushAllToDisk({first, missing, last, alsoMissing});
+    const std::optional<FlushFailure> failure = flushToDisk({first, missing, last, alsoMissing});
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->path, missing);
-    EXPECT_TRUE(failure->failure.opening);
-    EXPECT_NE(failure->failure.error, 0);
+    EXPECT_TRUE(failure->opening);
+    EXPECT_NE(failure->error, 0);
 }
