@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace bench {
@@ -27,6 +28,13 @@ namespace bench {
 // `durable` is given it does that to the floor's file, right after the
 // floor: its mean goes into durable_ms, and run ÷ (floor + durable) into
 // x_durable_floor, the least a run that keeps its promise can take.
+//
+// Each of the two starts with the memory the process is not using given back
+// to the system, as a program a user starts has none of it: otherwise one
+// reuses the pages the other freed, or meets them given back, as the order
+// and sizes of their allocations happen to decide. (The floor's tree at 10x
+// took 13 ms after another floor and 45-64 ms after an import, which gave
+// back what it freed: the system's cost of handing out fresh pages.)
 inline void pairWithFloor(benchmark::State &state, const std::function<void()> &run,
                           const std::function<void()> &floor, const std::function<void()> &durable = {})
 {
@@ -35,15 +43,18 @@ inline void pairWithFloor(benchmark::State &state, const std::function<void()> &
     double floorSeconds = 0;
     double durableSeconds = 0;
     for (auto _ : state) {
+        malloc_trim(0);
         const auto start = Clock::now();
         run();
+        const auto runEnd = Clock::now();
+        malloc_trim(0);
         const auto between = Clock::now();
         floor();
         const auto floorEnd = Clock::now();
         if (durable)
             durable();
         const auto end = Clock::now();
-        const double runTime = std::chrono::duration<double>(between - start).count();
+        const double runTime = std::chrono::duration<double>(runEnd - start).count();
         state.SetIterationTime(runTime);
         runSeconds += runTime;
         floorSeconds += std::chrono::duration<double>(floorEnd - between).count();

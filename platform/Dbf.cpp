@@ -248,7 +248,9 @@ struct Table::Impl {
     void load()
     {
         const qint64 size = file.size();
-        layout = readLayout(file.readAt(0, qsizetype(std::min(size, kLongestHeader))), size, shownPath);
+        layout = readLayout(
+            readHeaderBytes([this](qint64 offset, qint64 count) { return file.readAt(offset, qsizetype(count)); }, size),
+            size, shownPath);
         codePage.emplace(layout.languageDriver);
         writtenRecords = layout.recordCount;
         appended.clear();

@@ -99,14 +99,26 @@ StoredType storedType(const FieldDef &def, const winpath::ShownPath &path)
 
 } // namespace
 
+qint64 headerBytesNeeded(const QByteArray &start, qint64 fileSize)
+{
+    // Before the length, readLayout reads only the first 32 bytes; a file
+    // shorter than them is refused as such.
+    if (start.size() < kHeaderSize)
+        return std::min<qint64>(fileSize, kHeaderSize);
+    return std::min<qint64>(fileSize, std::max<qint64>(kHeaderSize, le16(start, 8)));
+}
+
 TableLayout readLayout(const QByteArray &file, qint64 fileSize, const winpath::ShownPath &path)
 {
-    Q_ASSERT(file.size() >= std::min<qint64>(fileSize, kLongestHeader));
     if (fileSize < kHeaderSize)
         throw DbfError(
             QCoreApplication::translate(
                 "DbfLayout", "No se puede abrir la tabla %1: no es una tabla dBase (el archivo es demasiado corto)")
                 .arg(path.text()));
+    // The bytes read fall short of the file's size when another program cut
+    // the file meanwhile.
+    if (file.size() < headerBytesNeeded(file, fileSize))
+        damaged(path, QCoreApplication::translate("DbfLayout", "la cabecera está incompleta"));
     TableLayout layout;
     layout.version = std::uint8_t(byteAt(file, 0));
     const int level = levelOf(layout.version);

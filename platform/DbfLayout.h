@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -34,14 +35,31 @@ struct TableLayout {
     std::vector<FieldLayout> fields;
 };
 
-// No header is longer: its length is a 16-bit number.
-constexpr qint64 kLongestHeader = 65535;
+// How many of a file's first bytes readLayout needs, given `start`, at least
+// the first min(fileSize, 32) of them: the header as long as its bytes 8-9
+// say, and never more than the file.
+qint64 headerBytesNeeded(const QByteArray &start, qint64 fileSize);
+
+// The first bytes of a file of `fileSize` bytes that readLayout needs, read
+// by `readAt(offset, size)`: one page, which holds the whole header of almost
+// every table, and the rest of a longer one in a second read. Reading the
+// longest header a 16-bit length allows would copy sixteen pages at every
+// open, mostly records read again after.
+template<typename ReadAt>
+QByteArray readHeaderBytes(ReadAt &&readAt, qint64 fileSize)
+{
+    constexpr qint64 kLikelyHeader = 4096;
+    QByteArray start = readAt(0, std::min(fileSize, kLikelyHeader));
+    if (const qint64 needed = headerBytesNeeded(start, fileSize); needed > start.size())
+        start += readAt(start.size(), needed - start.size());
+    return start;
+}
 
 // Reads and checks the header of a table file (dBase III+, IV, 5 or 7) of
-// `fileSize` bytes, of which `file` holds the first ones: the whole header,
-// or the whole file when it is shorter than kLongestHeader. A header that
-// claims more records than the file holds gives only those there; anything
-// that cannot be read safely throws DbfError naming the file.
+// `fileSize` bytes, of which `file` holds the first ones, at least
+// headerBytesNeeded of them (readHeaderBytes). A header that claims more records than the file
+// holds gives only those there; anything that cannot be read safely throws
+// DbfError naming the file.
 TableLayout readLayout(const QByteArray &file, qint64 fileSize, const winpath::ShownPath &path);
 
 // Refuses records first.. (0-based) of a table, `count` of them at `records`,

@@ -66,7 +66,10 @@ int rowsOf(const QString &tablePath)
     if (!file.open(QIODevice::ReadOnly))
         return -1;
     try {
-        return int(dbf::readLayout(file.read(dbf::kLongestHeader), file.size(), tablePath).recordCount);
+        const QByteArray header = dbf::readHeaderBytes(
+            [&file](qint64 offset, qint64 count) { return file.seek(offset) ? file.read(count) : QByteArray(); },
+            file.size());
+        return int(dbf::readLayout(header, file.size(), tablePath).recordCount);
     } catch (const dbf::DbfError &) {
         return -1;
     }

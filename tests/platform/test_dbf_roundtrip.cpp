@@ -268,3 +268,40 @@ TEST(DbfRoundTrip, TextIntoAnyField)
     for (const auto &[field, text] : cases)
         EXPECT_EQ(table.asString(QString::fromLatin1(field)), QString()) << field;
 }
+
+// A header longer than the first read of a table's start (a page) is read
+// whole: 150 fields make one of 32 + 150 * 32 + 1 bytes, whose last fields lie
+// beyond that read.
+TEST(DbfRoundTrip, AHeaderLongerThanAPageIsReadWhole)
+{
+    TempWinePrefix wine;
+    std::vector<FieldDef> fields;
+    for (int i = 1; i <= 150; ++i)
+        fields.push_back({QStringLiteral("F%1").arg(i), FieldType::String, 4});
+    Table table({}, QStringLiteral("C:\\VTEMP"), QStringLiteral("WIDE"), true);
+    table.fieldDefs() = fields;
+    table.createTable();
+    table.open();
+    for (int row = 1; row <= 2; ++row) {
+        table.append();
+        for (const FieldDef &f : fields)
+            table.setString(f.name, QStringLiteral("%1").arg(row));
+        table.setString(QStringLiteral("F150"), QStringLiteral("L%1").arg(row));
+        table.post();
+    }
+    table.close();
+    ASSERT_GT(fileBytes(table.localPath()).size(), 4096);
+
+    table.open();
+    ASSERT_EQ(table.fields().size(), fields.size());
+    EXPECT_EQ(table.recordCount(), 2);
+    table.last();
+    EXPECT_EQ(table.asString(QStringLiteral("F149")), QStringLiteral("2"));
+    EXPECT_EQ(table.asString(QStringLiteral("F150")), QStringLiteral("L2"));
+    table.close();
+
+    const QList<QStringList> theirs = pythonDbfRows(readWithPythonDbf(table.localPath()));
+    ASSERT_EQ(theirs.size(), 2);
+    EXPECT_EQ(theirs[0].size(), 150);
+    EXPECT_EQ(theirs[0].last(), QStringLiteral("L1"));
+}

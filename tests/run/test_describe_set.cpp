@@ -5,6 +5,7 @@
 #include "tests/support/QStringPrinter.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,12 +23,15 @@ static void PrintTo(const TableRowCount &row, std::ostream *os)
 // and takes the centre from a manifest named in any case too.
 namespace {
 
-void writeTable(const QString &folder, const QString &fileName, int rows)
+// A table of `rows` rows; `extraFields` more fields beside CODI make its header longer.
+void writeTable(const QString &folder, const QString &fileName, int rows, int extraFields = 0)
 {
     dbf::Table table;
     table.setFolder(folder);
     table.setTableName(fileName);
     table.fieldDefs() = {{QStringLiteral("CODI"), dbf::FieldType::String, 10}};
+    for (int i = 1; i <= extraFields; ++i)
+        table.fieldDefs().push_back({QStringLiteral("F%1").arg(i), dbf::FieldType::String, 1});
     table.createTable();
     table.open();
     for (int i = 0; i < rows; ++i) {
@@ -67,6 +71,17 @@ TEST(DescribeSet, CountsEachTableWhateverTheCaseOfItsFileInTheTablesOrder)
     EXPECT_EQ(described->any, kept.any);
     EXPECT_EQ(described->document, kept.document);
     EXPECT_EQ(described->rows, expected) << "rows are counted from the tables, not taken from the manifest";
+}
+
+// Counted from the header alone, also when it is longer than its first read.
+TEST(DescribeSet, CountsATableWhoseHeaderIsLongerThanAPage)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    writeTable(folder.path(), QStringLiteral("AULAT.DBF"), 4, 140);
+    ASSERT_GT(QFileInfo(QDir(folder.path()).filePath(QStringLiteral("AULAT.DBF"))).size(), 4096);
+    const QList<TableRowCount> expected{{QStringLiteral("AULAT"), 4}};
+    EXPECT_EQ(backups::describeUnknownSet(folder.path(), tables).rows, expected);
 }
 
 TEST(DescribeSet, AFolderWithNoneOfTheTablesHasNoSet)
