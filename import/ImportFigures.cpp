@@ -4,6 +4,7 @@
 #include "import/ImportedTables.h"
 #include "import/CourseLevels.h"
 #include "import/RecreateTable.h"
+#include "run/Backups.h"
 #include "platform/Dbf.h"
 #include "platform/DbfError.h"
 #include "platform/WinPath.h"
@@ -27,25 +28,27 @@ QList<CourseLevel> readCourseLevels(dbf::Table &cursos)
 void readBackImportFigures(ImportSummary &summary, const winpath::WorkingFolder &folder)
 {
     for (const QString &name : importedTables()) {
-        const QString file = name + QStringLiteral(".DBF");
+        const QString file = folder.fileInFolder(working_folder::path, name + QStringLiteral(".DBF"));
         // A missing table holds no rows: CURSOST2 is only made by a confirmed dialog.
-        if (!winpath::fileExists(folder.fileInFolder(working_folder::path, file))) {
+        if (!winpath::fileExists(file)) {
             summary.tableRows.append({name, 0});
+            continue;
+        }
+        if (name != QStringLiteral("CURSOST")) {
+            summary.tableRows.append({name, backups::headerRows(file)});
             continue;
         }
         dbf::Table table;
         table.setFolder(working_folder::path);
         table.setWorkingFolder(folder);
-        table.setTableName(file);
+        table.setTableName(name + QStringLiteral(".DBF"));
         table.setExclusive(false);
         try {
             table.open();
             const int rows = table.recordCount();
-            if (name == QStringLiteral("CURSOST")) {
-                const QList<CourseLevel> courses = readCourseLevels(table);
-                summary.coursesWithoutLevel = coursesWithoutLevel(courses);
-                summary.levelCollisions = levelCollisions(courses);
-            }
+            const QList<CourseLevel> courses = readCourseLevels(table);
+            summary.coursesWithoutLevel = coursesWithoutLevel(courses);
+            summary.levelCollisions = levelCollisions(courses);
             table.close();
             summary.tableRows.append({name, rows});
         } catch (const dbf::DbfError &) {

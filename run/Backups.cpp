@@ -58,9 +58,19 @@ QStringList wholeBackupNames(const winpath::WorkingFolder &workingFolder)
     return names;
 }
 
+// The tables of a folder, by their names without extension.
+QStringList tablesIn(const QString &path)
+{
+    QStringList tables;
+    for (const QString &file : QDir(path).entryList({QStringLiteral("*.DBF")}, QDir::Files))
+        tables << QFileInfo(file).completeBaseName();
+    return tables;
+}
+} // namespace
+
 // Read from the header alone: the tables of a set being replaced are held
 // by the run itself, which a table open would meet.
-int rowsOf(const QString &tablePath)
+int headerRows(const QString &tablePath)
 {
     QFile file(tablePath);
     if (!file.open(QIODevice::ReadOnly))
@@ -74,16 +84,6 @@ int rowsOf(const QString &tablePath)
         return -1;
     }
 }
-
-// The tables of a folder, by their names without extension.
-QStringList tablesIn(const QString &path)
-{
-    QStringList tables;
-    for (const QString &file : QDir(path).entryList({QStringLiteral("*.DBF")}, QDir::Files))
-        tables << QFileInfo(file).completeBaseName();
-    return tables;
-}
-} // namespace
 
 QString folder(const winpath::WorkingFolder &workingFolder)
 {
@@ -165,7 +165,7 @@ BackupManifest describeUnknownSet(const QString &folder, const QStringList &tabl
     BackupManifest manifest;
     for (qsizetype i = 0; i < tables.size(); ++i) {
         if (winpath::fileExists(paths[i]))
-            manifest.rows.append({tables[i], rowsOf(paths[i])});
+            manifest.rows.append({tables[i], headerRows(paths[i])});
     }
     return manifest;
 }

@@ -57,6 +57,11 @@ void keepNewest(const winpath::WorkingFolder &workingFolder);
 // (it replaced a set that had none) gets one, rows counted, no centre.
 void tidy(const winpath::WorkingFolder &workingFolder);
 
+// The records a table's header counts that its file holds whole, read from
+// the header alone; -1 when the file cannot be read as a table. A table this
+// converter wrote holds no deleted records: these are its rows.
+int headerRows(const QString &tablePath);
+
 // The set of tables in `folder` as it stands: centre, school year and
 // document from its manifest (empty without one), rows counted from the
 // tables' headers. None when the folder holds none of the tables.
