@@ -24,14 +24,19 @@ bool isBackupName(const QString &name)
     return pattern.match(name).hasMatch();
 }
 
+// The n of a backup's " (n)" suffix; 1 for a name without one.
+int suffixOf(const QString &name)
+{
+    return name.size() > 19 ? name.mid(21).chopped(1).toInt() : 1;
+}
+
 // Newest first: the date sorts as text; a " (n)" suffix comes after its date.
 bool newerFirst(const QString &a, const QString &b)
 {
     const QString dateA = a.left(19), dateB = b.left(19);
     if (dateA != dateB)
         return dateA > dateB;
-    const auto suffix = [](const QString &name) { return name.size() > 19 ? name.mid(21).chopped(1).toInt() : 1; };
-    return suffix(a) > suffix(b);
+    return suffixOf(a) > suffixOf(b);
 }
 
 QStringList folderNames(const QDir &copias)
@@ -92,11 +97,18 @@ QString folder(const winpath::WorkingFolder &workingFolder)
 
 QString newFolder(const winpath::WorkingFolder &workingFolder, const QDateTime &when)
 {
-    const QString base = QDir(folder(workingFolder)).filePath(when.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")));
-    QString path = base;
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = base + QStringLiteral(" (%1)").arg(n);
-    return path;
+    const QDir copias(folder(workingFolder));
+    const QString base = when.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+    // After the last name of that second, not in the first one free: a name
+    // freed when the oldest backups went would sort the new backup before
+    // the older ones of its second, and it would be the next to go.
+    int last = 0;
+    for (const QString &name :
+         copias.entryList({base + QLatin1Char('*')}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (isBackupName(name))
+            last = std::max(last, suffixOf(name));
+    }
+    return copias.filePath(last == 0 ? base : base + QStringLiteral(" (%1)").arg(last + 1));
 }
 
 bool isWhole(const QString &path)

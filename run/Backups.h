@@ -32,7 +32,8 @@ struct Backup {
 QString folder(const winpath::WorkingFolder &workingFolder);
 
 // A new backup folder's local path for a replacement at `when`, not yet
-// made; a second replacement within the same second gets " (2)" and so on.
+// made; a second replacement within the same second gets " (2)" and so on,
+// each after the last of that second, so that the newest sorts first.
 QString newFolder(const winpath::WorkingFolder &workingFolder, const QDateTime &when);
 
 // Whether the folder at `path` is a whole backup: named as one, with its manifest.
