@@ -109,7 +109,8 @@ void CommandLineInteraction::showSummary(const QString &text, const RunSummary &
             check->codeChanges = centre_import::compareSets(m_answers.checkedFolder, m_answers.scratchFolder);
     }
     const RunSummary &shown = check ? *check : summary;
-    m_summary = shown.toJson();
+    if (m_answers.summaryAsJson)
+        m_summary = shown.toJson();
     m_summaryLines = shown.lines();
     m_warnings = shown.warnings();
 }

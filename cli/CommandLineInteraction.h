@@ -36,6 +36,9 @@ public:
         QString scratchFolder; // where the check's import writes instead
         bool checkedFolderMissing = false;
         std::optional<BackupManifest> checkedSet;
+        // The summary is also kept as JSON, for --json and for a check that
+        // reads it: at 100 times a large school's size that is some 40 MB.
+        bool summaryAsJson = true;
     };
 
     explicit CommandLineInteraction(Answers answers);
@@ -43,7 +46,8 @@ public:
     // The courses that were left without level or course: the dialog was
     // left by its forced exit, which ends the import before the groups.
     const std::vector<CourseAnswer> &withoutLevel() const;
-    // What the run did, as its summary gives it at the end of a finished run.
+    // What the run did, as its summary gives it at the end of a finished run
+    // (as JSON only when the answers ask for it).
     const std::optional<QJsonObject> &summary() const;
     const QStringList &summaryLines() const;
     // The levels file's courses that the document does not have.

@@ -12,6 +12,7 @@ CommandLineInteraction::Answers runAnswers(const CommandOptions &options)
     answers.file = options.target;
     answers.recover = options.recover;
     answers.createLines = options.createLines;
+    answers.summaryAsJson = options.json;
     if (!options.niveles.isEmpty()) {
         answers.levels = readLevelsFile(options.niveles);
         answers.levelsFile = options.niveles;

@@ -113,6 +113,7 @@ CommandReport ComprobarCommand::run(const CommandOptions &options) const
     }
     CommandLineInteraction::Answers answers = runAnswers(options);
     answers.checkOnly = true;
+    answers.summaryAsJson = true; // read below, whatever the output
     answers.checkedFolder = workingFolder.local();
     answers.scratchFolder = scratch.path();
     answers.checkedFolderMissing = !QFileInfo(answers.checkedFolder).isDir();
