@@ -57,9 +57,9 @@ QByteArray readHeaderBytes(ReadAt &&readAt, qint64 fileSize)
 
 // Reads and checks the header of a table file (dBase III+, IV, 5 or 7) of
 // `fileSize` bytes, of which `file` holds the first ones, at least
-// headerBytesNeeded of them (readHeaderBytes). A header that claims more records than the file
-// holds gives only those there; anything that cannot be read safely throws
-// DbfError naming the file.
+// headerBytesNeeded of them (readHeaderBytes). A header that claims more
+// records than the file holds gives only those there; anything that cannot be
+// read safely throws DbfError naming the file.
 TableLayout readLayout(const QByteArray &file, qint64 fileSize, const winpath::ShownPath &path);
 
 // Refuses records first.. (0-based) of a table, `count` of them at `records`,
