@@ -6,11 +6,17 @@
 // holding no tree. Each floor is also reported followed by what its safe
 // commit needs at the least (x_durable_floor). Also the one-pass read of the
 // document into the import's records alone, and steps 5 and 6 (groups, level
-// subjects, subject lines) on their own.
+// subjects, subject lines) on their own. The peak memory is measured twice:
+// of the import alone, and of the same import through the command line's
+// `exportar`, which also builds what it prints.
 
 #include "bench/CentreGenerator.h"
 #include "bench/CentreWorkspace.h"
 #include "bench/Floor.h"
+
+#include "cli/Command.h"
+#include "cli/CommandLine.h"
+#include "cli/CommandReport.h"
 
 #include "run/MainFormState.h"
 #include "import/ImportInteraction.h"
@@ -97,6 +103,46 @@ void countRows(benchmark::State &state)
     state.counters["GRUPOST"] = rowsOf(QStringLiteral("GRUPOST"));
     state.counters["ASIGNOMT"] = rowsOf(QStringLiteral("ASIGNOMT"));
     state.counters["ASIGT"] = rowsOf(QStringLiteral("ASIGT"));
+}
+
+// What a peak-memory child does besides the import through BExportarClick:
+// write the levels file for the command line, or import through it.
+constexpr const char *commandLineLevels = "cli-levels";
+constexpr const char *commandLineImport = "cli";
+
+// A command run as transtarquoib-cli runs it; its report's text is built as
+// the program prints it.
+CommandReport runCommand(const QStringList &arguments)
+{
+    const ParsedCommandLine parsed = parseCommandLine(QStringList{QStringLiteral("transtarquoib-cli")} + arguments);
+    CommandReport report = parsed.command->run(parsed.options);
+    benchmark::DoNotOptimize(reportText(report));
+    return report;
+}
+
+QString levelsFile(const QString &prefix) { return prefix + QStringLiteral("/levels.csv"); }
+
+// The levels file from the command line's own template, each course given
+// the level and number its description names, as BenchInteraction answers.
+void writeLevelsFile(const QString &prefix, const QString &document)
+{
+    const QString templateFile = prefix + QStringLiteral("/levels-template.csv");
+    if (runCommand({QStringLiteral("plantilla"), document, QStringLiteral("-o"), templateFile}).status != ExitStatus::Done)
+        throw std::runtime_error("the command line wrote no levels template");
+    QFile in(templateFile);
+    QFile out(levelsFile(prefix));
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text) || !out.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write the levels file");
+    QStringList lines = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QByteArray levels = "CODI;NIVEL;CURSO\n";
+    for (const QString &line : lines.mid(1)) {
+        const QStringList columns = line.split(QLatin1Char(';'));
+        const QStringList words = columns.value(3).split(QLatin1Char(' '));
+        levels += (columns.value(0) + QLatin1Char(';') + words.value(1).remove(QLatin1Char('.')).toUpper()
+                   + QLatin1Char(';') + words.value(0).left(1) + QLatin1Char('\n'))
+                      .toUtf8();
+    }
+    out.write(levels);
 }
 
 void BM_ParseDocument(benchmark::State &state)
@@ -259,6 +305,16 @@ void BM_FullImport(benchmark::State &state)
     bench::pairWithFloor(
         state, [&w] { runImport(w); }, [&w, &files] { floor(w, files); }, [&w, &files] { makeFloorDurable(w, files); });
     bench::reportPeakMemory(state, {w.prefix().toStdString(), w.file().toStdString()}, outputBytes);
+    // The same import as a user starts it from the command line, which also
+    // builds what it prints: its peak is cli_peak_MB.
+    const std::string prefix = w.prefix().toStdString(), document = w.file().toStdString();
+    const long long cliPeak = bench::peakMemoryOf({prefix, document, commandLineLevels}) < 0
+        ? -1
+        : bench::peakMemoryOf({prefix, document, commandLineImport});
+    if (cliPeak < 0)
+        state.SkipWithError("the command line's import failed in its own process");
+    else
+        state.counters["cli_peak_MB"] = double(cliPeak) / 1e6;
     countRows(state);
 }
 
@@ -324,11 +380,22 @@ BENCHMARK(BM_FullImportAgainstStreamFloor)->Arg(1)->Arg(10)->Arg(100)->Unit(benc
 BENCHMARK(BM_CompareReplacedSet)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_GroupsAndLines)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-// A peak-memory child: one import of the document in the given WINEPREFIX.
+// A peak-memory child: one import of the document in the given WINEPREFIX,
+// through the command line when a third argument says so.
 int main(int argc, char **argv)
 {
     return bench::benchmarkMain(argc, argv, [](const std::vector<std::string> &arguments) {
         qputenv("WINEPREFIX", QByteArray::fromStdString(arguments.at(0)));
+        const QString prefix = QString::fromStdString(arguments.at(0));
+        const QString document = QString::fromStdString(arguments.at(1));
+        if (arguments.size() > 2 && arguments[2] == commandLineLevels)
+            return writeLevelsFile(prefix, document);
+        if (arguments.size() > 2 && arguments[2] == commandLineImport) {
+            if (runCommand({QStringLiteral("exportar"), document, QStringLiteral("--niveles"), levelsFile(prefix)}).status
+                != ExitStatus::Done)
+                std::exit(1);
+            return;
+        }
         MainFormState form;
         BenchInteraction user(QString::fromStdString(arguments.at(1)));
         BExportarClick(form, user);
