@@ -31,16 +31,13 @@ ShownPath ShownPath::ofLocal(const QString &localPath)
 {
     ShownPath path;
     path.m_local = localPath;
-    path.m_known = false;
     return path;
 }
 
 const QString &ShownPath::text() const
 {
-    if (!m_known) {
+    if (m_shown.isEmpty() && !m_local.isEmpty())
         m_shown = toWindows(m_local);
-        m_known = true;
-    }
     return m_shown;
 }
 

@@ -40,14 +40,13 @@ public:
     // The file at a local path.
     static ShownPath ofLocal(const QString &localPath);
     // A name that is already as messages show it.
-    ShownPath(const QString &shown = QString()) : m_shown(shown), m_known(true) {}
+    ShownPath(const QString &shown = QString()) : m_shown(shown) {}
 
     const QString &text() const;
 
 private:
-    QString m_local;
-    mutable QString m_shown;
-    mutable bool m_known;
+    QString m_local;         // empty when the name was given as shown
+    mutable QString m_shown; // worked out from m_local at the first text()
 };
 
 // The local path of `relative` (the parts of a Windows path, separated by
